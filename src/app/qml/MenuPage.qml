@@ -1,0 +1,108 @@
+import QtQuick
+import Ekhometron
+
+// The main menu: logo, title and the six calculators.
+ScreenFrame {
+    objectName: "MenuPage"
+    inset: 0
+    columnWidth: Theme.menuColumnWidth
+
+    Gap {
+        size: 10
+    }
+    Item {
+        objectName: "logoBox"
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: 300
+        height: 200
+
+        Image {
+            objectName: "logo"
+            anchors.fill: parent
+            source: Theme.logoImage
+            // Drawn at its own size, scaled down only when larger than the box.
+            fillMode: implicitWidth > width || implicitHeight > height ? Image.PreserveAspectFit : Image.Pad
+            Accessible.role: Accessible.Graphic
+            Accessible.name: "Логотип Эхометрона"
+        }
+    }
+    Gap {
+        size: 10
+    }
+    Text {
+        objectName: "title"
+        anchors.horizontalCenter: parent.horizontalCenter
+        text: "Эхометрон "
+        font.pixelSize: Theme.titleSize
+        font.weight: Font.Bold
+        color: Theme.black
+        Accessible.role: Accessible.Heading
+        Accessible.name: text
+    }
+    Gap {
+        size: 20
+    }
+    MenuButton {
+        objectName: "menuButton1"
+        text: "1. Эквивалентная площадь \"зарубки\"" + " ".repeat(106)
+        location: "/ekvivalentarea"
+    }
+    Gap {
+        size: 10
+    }
+    MenuButton {
+        objectName: "menuButton2"
+        text: "2. Выбор размеров \"зарубки\"" + " ".repeat(72)
+        location: "/podborzarubki"
+    }
+    Gap {
+        size: 10
+    }
+    MenuButton {
+        objectName: "menuButton3"
+        text: "3. Расчёт эквивалентной площади дефекта, выраженной в децибелах" + " ".repeat(47)
+        location: "/sdefekta"
+    }
+    Gap {
+        size: 10
+    }
+    MenuButton {
+        objectName: "menuButton4"
+        text: "4. Настройка чувствительности, если \"зарубка\" не соответствует НТД" + " ".repeat(37)
+        location: "/zamenasop1"
+    }
+    Gap {
+        size: 10
+    }
+    MenuButton {
+        objectName: "menuButton5"
+        text: "5. Настройка чувствительности по \"зарубке\", если в НТД указана только эквивалентная площадь" + " ".repeat(36)
+        location: "/zamenasop2"
+    }
+    Gap {
+        size: 10
+    }
+    MenuButton {
+        objectName: "menuButton6"
+        text: "6. Корректировка угла ввода ПЭП в зависимости от материала объекта контроля" + " ".repeat(36)
+        location: "/snellius"
+    }
+    Gap {
+        size: 10
+    }
+    Gap {
+        size: 20
+    }
+    Text {
+        objectName: "footer"
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: Math.min(implicitWidth, parent.width)
+        wrapMode: Text.Wrap
+        horizontalAlignment: Text.AlignHCenter
+        text: "© 2026 Команда «Эхометрон». Все права защищены."
+        font.pixelSize: Theme.footerSize
+        color: Theme.black
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
+    }
+}

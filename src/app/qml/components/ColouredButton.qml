@@ -1,0 +1,22 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import Ekhometron
+
+// The toolkit's raised button in our colours, the same in every state, at
+// least 250 by 50; the label stands as written (no capitals).
+Button {
+    id: control
+
+    anchors.horizontalCenter: parent ? parent.horizontalCenter : undefined
+    topInset: 0
+    bottomInset: 0
+    implicitWidth: Math.max(Theme.buttonMinWidth, implicitContentWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(Theme.buttonMinHeight, implicitContentHeight + topPadding + bottomPadding)
+    font.capitalization: Font.MixedCase
+    Material.background: Theme.lightBlue
+    Material.foreground: Theme.blue
+
+    Accessible.role: Accessible.Button
+    Accessible.name: text
+}

@@ -1,0 +1,56 @@
+import QtQuick
+import QtQuick.Controls
+import Ekhometron
+
+// A 120-wide outlined numeric field whose text is kept to what its
+// allow-pattern admits at the start, on every change.
+TextField {
+    id: field
+
+    // The instruction that stands above the field; a screen reader reads it
+    // as the field's name.
+    required property string instruction
+    property alias pattern: filter.pattern
+
+    anchors.horizontalCenter: parent ? parent.horizontalCenter : undefined
+    width: Theme.fieldWidth
+    implicitHeight: Theme.fieldHeight
+    topPadding: 0
+    bottomPadding: 0
+    leftPadding: 12
+    rightPadding: 12
+    verticalAlignment: TextInput.AlignVCenter
+    selectByMouse: true
+    persistentSelection: true
+    // A numeric keyboard with a decimal separator, on platforms that have one.
+    // (qmllint 6.4 does not know the type of the flags; the engine does.)
+    inputMethodHints: Qt.ImhFormattedNumbersOnly | Qt.ImhNoPredictiveText // qmllint disable
+    validator: PatternValidator {
+        id: filter
+    }
+
+    Accessible.role: Accessible.EditableText
+    Accessible.name: instruction
+
+    background: Rectangle {
+        implicitWidth: Theme.fieldWidth
+        implicitHeight: Theme.fieldHeight
+        color: "transparent"
+        radius: Theme.fieldRadius
+        border.width: 1
+        border.color: Theme.black
+    }
+
+    onPressed: event => {
+        if (event.button === Qt.RightButton)
+            contextMenu.popup();
+    }
+    onPressAndHold: contextMenu.popup()
+
+    FieldContextMenu {
+        id: contextMenu
+
+        objectName: "contextMenu"
+        field: field
+    }
+}

@@ -1,0 +1,30 @@
+import QtQuick
+import Ekhometron
+
+// One result in a light-blue box exactly as large as its bold text.
+Rectangle {
+    id: box
+
+    property alias text: label.text
+
+    anchors.horizontalCenter: parent ? parent.horizontalCenter : undefined
+    implicitWidth: label.implicitWidth
+    implicitHeight: label.implicitHeight
+    width: Math.min(implicitWidth, parent ? parent.width : implicitWidth)
+    height: label.height
+    color: Theme.lightBlue
+    radius: Theme.resultBoxRadius
+
+    Accessible.role: Accessible.StaticText
+    Accessible.name: label.text
+
+    Text {
+        id: label
+
+        width: box.width
+        wrapMode: Text.Wrap
+        font.pixelSize: Theme.resultSize
+        font.weight: Font.Bold
+        Accessible.ignored: true
+    }
+}

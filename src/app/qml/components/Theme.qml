@@ -1,0 +1,38 @@
+pragma Singleton
+
+import QtQuick
+
+// Colours, sizes and gaps shared by every screen, kept in one place.
+QtObject {
+    readonly property color lightBlue: "#E9F7FD"
+    readonly property color blue: "#0562CC"
+    readonly property color tableBorder: "#036A99"
+    readonly property color black: "#000000"
+
+    readonly property url backgroundImage: "qrc:/assets/images/fon.jpeg"
+    readonly property url logoImage: "qrc:/assets/images/logo.png"
+
+    readonly property int frameInset: 20
+    readonly property int menuColumnWidth: 500
+
+    readonly property int textSize: 14
+    readonly property int headingSize: 20
+    readonly property int resultSize: 20
+    readonly property int titleSize: 30
+    readonly property int footerSize: 15
+
+    readonly property int fieldWidth: 120
+    readonly property int fieldHeight: 48
+    readonly property int fieldRadius: 4
+
+    readonly property int buttonMinWidth: 250
+    readonly property int buttonMinHeight: 50
+
+    readonly property int menuButtonPadding: 25
+    readonly property int menuButtonRadius: 25
+    readonly property int menuButtonElevation: 5
+    readonly property int menuButtonPressedElevation: 10
+    readonly property int stateAnimationDuration: 200
+
+    readonly property int resultBoxRadius: 5
+}

@@ -1,0 +1,111 @@
+import QtQuick
+import QtTest
+import Ekhometron
+
+// The router and the page stack: every menu button opens its calculator,
+// the way back returns to the menu and destroys the calculator's page.
+Item {
+    id: root
+
+    width: 560
+    height: 860
+
+    TestCase {
+        id: testCase
+
+        name: "Navigation"
+        when: windowShown
+
+        Component {
+            id: appComponent
+
+            MyApp {
+                width: root.width
+                height: root.height
+            }
+        }
+
+        function settle(app) {
+            tryVerify(() => !app.stack.busy && app.stack.currentItem.visible, 5000);
+            waitForItemPolished(findChild(app.stack.currentItem, "column"));
+        }
+
+        function makeApp() {
+            const app = createTemporaryObject(appComponent, root);
+            settle(app);
+            return app;
+        }
+
+        function openFromMenu(app, number) {
+            const button = findChild(app.stack.currentItem, "menuButton" + number);
+            verify(button, "menu button " + number);
+            mouseClick(button);
+            settle(app);
+        }
+
+        function goBack(app) {
+            mouseClick(findChild(app.stack.currentItem, "backButton"));
+            settle(app);
+        }
+
+        function test_startsOnTheMenu() {
+            const app = makeApp();
+            compare(app.router.location, "/");
+            compare(app.stack.depth, 1);
+            compare(app.stack.currentItem.objectName, "MenuPage");
+        }
+
+        function test_eachButtonOpensItsCalculator_data() {
+            return [
+                { tag: "1", number: 1, location: "/ekvivalentarea", page: "EkvivalentareaPage" },
+                { tag: "2", number: 2, location: "/podborzarubki", page: "PodborZarubkiPage" },
+                { tag: "3", number: 3, location: "/sdefekta", page: "SdefektaPage" },
+                { tag: "4", number: 4, location: "/zamenasop1", page: "Zamenasop1Page" },
+                { tag: "5", number: 5, location: "/zamenasop2", page: "Zamenasop2Page" },
+                { tag: "6", number: 6, location: "/snellius", page: "SnelliusPage" },
+            ];
+        }
+
+        function test_eachButtonOpensItsCalculator(data) {
+            const app = makeApp();
+            const menu = app.stack.currentItem;
+            openFromMenu(app, data.number);
+            compare(app.router.location, data.location);
+            compare(app.stack.depth, 2, "the calculator is stacked over the menu");
+            compare(app.stack.currentItem.objectName, data.page);
+            compare(app.stack.get(0), menu);
+
+            goBack(app);
+            compare(app.router.location, "/");
+            compare(app.stack.depth, 1);
+            compare(app.stack.currentItem, menu, "the same menu, shown again");
+        }
+
+        function test_aCalculatorPageDiesOnTheWayBack() {
+            const app = makeApp();
+            openFromMenu(app, 3);
+            let destroyed = false;
+            app.stack.currentItem.Component.destruction.connect(() => destroyed = true);
+            goBack(app);
+            tryVerify(() => destroyed, 2000, "the page and its state are discarded");
+
+        }
+
+        function test_navigateToReplacesTheCalculator() {
+            const app = makeApp();
+            openFromMenu(app, 1);
+            verify(app.router.navigateTo("/snellius"));
+            settle(app);
+            compare(app.stack.depth, 2);
+            compare(app.stack.currentItem.objectName, "SnelliusPage");
+        }
+
+        function test_unknownLocationChangesNothing() {
+            const app = makeApp();
+            ignoreWarning("Router: unknown location /nowhere");
+            verify(!app.router.navigateTo("/nowhere"));
+            compare(app.router.location, "/");
+            compare(app.stack.depth, 1);
+        }
+    }
+}
