@@ -1,7 +1,8 @@
+#include "app_setup.h"
+
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
-#include <QQuickStyle>
 #include <QUrl>
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -10,13 +11,14 @@ Q_IMPORT_QML_PLUGIN(EkhometronPlugin)
 int main(int argc, char* argv[])
 {
     QGuiApplication app(argc, argv);
-    QQuickStyle::setStyle(QStringLiteral("Material"));
+    ekhometron::setUpStyle();
 
     QQmlApplicationEngine engine;
+    ekhometron::setUpEngine(engine);
     QObject::connect(
         &engine, &QQmlApplicationEngine::objectCreationFailed, &app,
         [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
     // Qt 6.4 has no loadFromModule(); the module's files live under this prefix.
-    engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Ekhometron/Main.qml")));
+    engine.load(QUrl(QString::fromLatin1(ekhometron::mainQmlUrl)));
     return app.exec();
 }

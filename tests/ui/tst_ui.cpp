@@ -1,21 +1,21 @@
+#include "app_setup.h"
+
 #include <QQmlEngine>
-#include <QQuickStyle>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtQuickTest/quicktest.h>
 
 Q_IMPORT_QML_PLUGIN(EkhometronPlugin)
 
-// The screens are tested in the style the application uses.
+// The screens are tested with the engine set up exactly as the application's.
 class Setup : public QObject
 {
     Q_OBJECT
 
 public:
-    Setup() { QQuickStyle::setStyle(QStringLiteral("Material")); }
+    Setup() { ekhometron::setUpStyle(); }
 
 public slots:
-    // The module's QML files are resources of the linked static module.
-    void qmlEngineAvailable(QQmlEngine* engine) { engine->addImportPath(QStringLiteral("qrc:/qt/qml")); }
+    void qmlEngineAvailable(QQmlEngine* engine) { ekhometron::setUpEngine(*engine); }
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(ui, Setup)

@@ -1,0 +1,112 @@
+// Takes a screenshot of every screen of the application: the real window,
+// the real pages, driven through the router and the fields' own texts.
+//   ekhometron_shots OUTPUT_DIR
+#include "app_setup.h"
+
+#include <QDir>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QImage>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTimer>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <cstdio>
+#include <utility>
+#include <vector>
+
+Q_IMPORT_QML_PLUGIN(EkhometronPlugin)
+
+namespace {
+
+struct Shot
+{
+    const char* file;
+    const char* location;
+    int width;
+    int height;
+    // Field object names and the texts typed into them before "Рассчитать".
+    std::vector<std::pair<const char*, const char*>> fields;
+};
+
+// Add a calculator's worked example here when its screen lands.
+const std::vector<Shot> shots = {
+    {"menu.png", "/", 560, 860, {}},
+    {"menu-narrow.png", "/", 400, 700, {}},
+    {"ekvivalentarea.png", "/ekvivalentarea", 560, 860, {}},
+    {"podborzarubki.png", "/podborzarubki", 560, 860, {}},
+    {"sdefekta.png", "/sdefekta", 560, 860, {}},
+    {"zamenasop1.png", "/zamenasop1", 560, 860, {}},
+    {"zamenasop2.png", "/zamenasop2", 560, 860, {}},
+    {"snellius.png", "/snellius", 560, 860, {}},
+};
+
+void settle(int milliseconds)
+{
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+QQuickItem* currentPage(QObject* app)
+{
+    auto* stack = app->property("stack").value<QObject*>();
+    return stack ? stack->property("currentItem").value<QQuickItem*>() : nullptr;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QGuiApplication app(argc, argv);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s OUTPUT_DIR\n", argv[0]);
+        return 2;
+    }
+    const QDir out(QString::fromLocal8Bit(argv[1]));
+    ekhometron::setUpStyle();
+
+    QQmlApplicationEngine engine;
+    ekhometron::setUpEngine(engine);
+    engine.load(QUrl(QString::fromLatin1(ekhometron::mainQmlUrl)));
+    if (engine.rootObjects().isEmpty())
+        return 1;
+    auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
+    QObject* myApp = window->findChild<QObject*>(QStringLiteral("MyApp"));
+    auto* router = myApp->property("router").value<QObject*>();
+
+    int failures = 0;
+    for (const Shot& shot : shots) {
+        QMetaObject::invokeMethod(router, "navigateTo", Q_ARG(QString, QStringLiteral("/")));
+        window->resize(shot.width, shot.height);
+        settle(600);
+        QMetaObject::invokeMethod(router, "navigateTo", Q_ARG(QString, QString::fromLatin1(shot.location)));
+        settle(900);
+        QQuickItem* page = currentPage(myApp);
+        for (const auto& [name, text] : shot.fields) {
+            QObject* field = page->findChild<QObject*>(QString::fromLatin1(name));
+            if (!field) {
+                std::fprintf(stderr, "%s: no field %s\n", shot.file, name);
+                ++failures;
+                continue;
+            }
+            field->setProperty("text", QString::fromUtf8(text));
+        }
+        if (!shot.fields.empty()) {
+            if (QObject* button = page->findChild<QObject*>(QStringLiteral("calculateButton")))
+                QMetaObject::invokeMethod(button, "clicked");
+            settle(300);
+        }
+        const QImage image = window->grabWindow();
+        const QString path = out.filePath(QString::fromLatin1(shot.file));
+        if (image.isNull() || !image.save(path)) {
+            std::fprintf(stderr, "could not save %s\n", qPrintable(path));
+            ++failures;
+        } else {
+            std::printf("%s\n", qPrintable(path));
+        }
+    }
+    return failures == 0 ? 0 : 1;
+}
