@@ -12,9 +12,8 @@ ScreenFrame {
     }
     Item {
         objectName: "logoBox"
-        anchors.horizontalCenter: parent.horizontalCenter
-        width: 300
-        height: 200
+        implicitWidth: 300
+        implicitHeight: 200
 
         Image {
             objectName: "logo"
@@ -31,7 +30,6 @@ ScreenFrame {
     }
     Text {
         objectName: "title"
-        anchors.horizontalCenter: parent.horizontalCenter
         text: "Эхометрон "
         font.pixelSize: Theme.titleSize
         font.weight: Font.Bold
@@ -95,8 +93,6 @@ ScreenFrame {
     }
     Text {
         objectName: "footer"
-        anchors.horizontalCenter: parent.horizontalCenter
-        width: Math.min(implicitWidth, parent.width)
         wrapMode: Text.Wrap
         horizontalAlignment: Text.AlignHCenter
         text: "© 2026 Команда «Эхометрон». Все права защищены."

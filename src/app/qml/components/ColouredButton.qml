@@ -8,7 +8,6 @@ import Ekhometron
 Button {
     id: control
 
-    anchors.horizontalCenter: parent ? parent.horizontalCenter : undefined
     topInset: 0
     bottomInset: 0
     implicitWidth: Math.max(Theme.buttonMinWidth, implicitContentWidth + leftPadding + rightPadding)

@@ -12,7 +12,6 @@ TextField {
     required property string instruction
     property alias pattern: filter.pattern
 
-    anchors.horizontalCenter: parent ? parent.horizontalCenter : undefined
     width: Theme.fieldWidth
     implicitHeight: Theme.fieldHeight
     topPadding: 0

@@ -3,8 +3,6 @@ import Ekhometron
 
 // A formula line or a line with substituted values: regular weight, default alignment.
 Text {
-    anchors.horizontalCenter: parent ? parent.horizontalCenter : undefined
-    width: Math.min(implicitWidth, parent ? parent.width : implicitWidth)
     wrapMode: Text.Wrap
     font.pixelSize: Theme.textSize
     Accessible.role: Accessible.StaticText

@@ -16,8 +16,6 @@ Button {
     // The location this button opens.
     required property string location
 
-    anchors.horizontalCenter: parent ? parent.horizontalCenter : undefined
-    width: Math.min(implicitWidth, parent ? parent.width : implicitWidth)
     implicitWidth: labelMetrics.advanceWidth + leftPadding + rightPadding
     implicitHeight: implicitContentHeight + topPadding + bottomPadding
     topInset: 0

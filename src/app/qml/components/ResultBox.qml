@@ -7,10 +7,8 @@ Rectangle {
 
     property alias text: label.text
 
-    anchors.horizontalCenter: parent ? parent.horizontalCenter : undefined
     implicitWidth: label.implicitWidth
     implicitHeight: label.implicitHeight
-    width: Math.min(implicitWidth, parent ? parent.width : implicitWidth)
     height: label.height
     color: Theme.lightBlue
     radius: Theme.resultBoxRadius

@@ -43,7 +43,7 @@ Page {
         clip: true
         ScrollBar.vertical: ScrollBar {}
 
-        Column {
+        CentredColumn {
             id: column
 
             objectName: "column"
