@@ -35,7 +35,9 @@ struct Shot
 const std::vector<Shot> shots = {
     {"menu.png", "/", 560, 860, {}},
     {"menu-narrow.png", "/", 400, 700, {}},
-    {"ekvivalentarea.png", "/ekvivalentarea", 560, 860, {}},
+    {"ekvivalentarea.png", "/ekvivalentarea", 560, 860,
+     {{"angleField", "45"}, {"heightField", "2"}, {"widthField", "1.5"}}},
+    {"ekvivalentarea-fresh.png", "/ekvivalentarea", 560, 860, {}},
     {"podborzarubki.png", "/podborzarubki", 560, 860, {}},
     {"sdefekta.png", "/sdefekta", 560, 860, {}},
     {"zamenasop1.png", "/zamenasop1", 560, 860, {}},

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace ekhometron {
+
+// The notch equivalent-area calculator: Sп = N × b × h for a notch of width b
+// and height h at a probe angle whose coefficient N is notchCoefficient().
+class EkvivalentareaPageState
+{
+public:
+    // The texts of the fields, as the operator left them.
+    std::string widthController;
+    std::string heightController;
+    std::string angleController;
+
+    // The inputs of the last calculation and its results.
+    double width = 0;
+    double height = 0;
+    std::int64_t angle = 0;
+    double coefficient = 0;
+    double equivArea = 0;
+
+    // Reads width, height and angle in this order, storing each at once; a
+    // field that cannot be read ends the calculation and keeps what is stored.
+    void calculate();
+
+    // The coefficient block is shown only for an angle from the curve.
+    bool coefficientShown() const;
+    std::string angleResultText() const;
+    std::string coefficientResultText() const;
+    std::string formulaText() const;
+    std::string areaResultText() const;
+};
+
+} // namespace ekhometron
