@@ -1,0 +1,156 @@
+import QtQuick
+import QtTest
+import Ekhometron
+
+// The equivalent-area screen driven through its real fields and button; the
+// frame behaviour every calculator shares (Enter, Tab, accessible names) is
+// checked here on this screen.
+Item {
+    id: root
+
+    width: 560
+    height: 1000
+
+    TestCase {
+        id: testCase
+
+        name: "EkvivalentareaPage"
+        when: windowShown
+
+        Component {
+            id: pageComponent
+
+            EkvivalentareaPage {
+                width: root.width
+                height: root.height
+            }
+        }
+
+        function makePage() {
+            const page = createTemporaryObject(pageComponent, root);
+            tryVerify(() => page.visible && page.width > 0);
+            waitForItemPolished(findChild(page, "column"));
+            return page;
+        }
+
+        function item(page, name) {
+            const found = findChild(page, name);
+            verify(found, name);
+            return found;
+        }
+
+        function typeInto(page, fieldName, text) {
+            const field = item(page, fieldName);
+            mouseClick(field);
+            field.selectAll();
+            keyClick(Qt.Key_Delete);
+            for (const c of text)
+                keyClick(c);
+            compare(field.text, text, "typed into " + fieldName);
+        }
+
+        function press(page) {
+            mouseClick(item(page, "calculateButton"));
+        }
+
+        function shown(page) {
+            return {
+                block: item(page, "coefficientBlock").visible,
+                angle: item(page, "angleResult").text,
+                coefficient: item(page, "coefficientResult").text,
+                formula: item(page, "formulaText").text,
+                area: item(page, "areaResult").text
+            };
+        }
+
+        function test_freshScreen() {
+            const page = makePage();
+            compare(shown(page), {
+                block: false,
+                angle: " 0 °  ",
+                coefficient: " 0.0",
+                formula: "Sп = N * b * h = 0.0 * 0.0 * 0.0 = ",
+                area: " 0.0 мм² "
+            });
+            verify(item(page, "coefficientPlaceholder").visible);
+        }
+
+        function test_workedExampleThenAPartialFailure() {
+            const page = makePage();
+            typeInto(page, "angleField", "45");
+            typeInto(page, "heightField", "2");
+            typeInto(page, "widthField", "1.5");
+            press(page);
+            compare(shown(page), {
+                block: true,
+                angle: " 45 °  ",
+                coefficient: " 1.68",
+                formula: "Sп = N * b * h = 1.68 * 1.5 * 2.0 = ",
+                area: " 5.04 мм² "
+            });
+            verify(!item(page, "coefficientPlaceholder").visible);
+
+            // The angle emptied and a new width: the new width shows beside the
+            // old coefficient and area.
+            typeInto(page, "angleField", "");
+            typeInto(page, "widthField", "3");
+            press(page);
+            compare(shown(page), {
+                block: true,
+                angle: " 45 °  ",
+                coefficient: " 1.68",
+                formula: "Sп = N * b * h = 1.68 * 3.0 * 2.0 = ",
+                area: " 5.04 мм² "
+            });
+            compare(item(page, "areaResult").Accessible.name, " 5.04 мм² ", "the result is read out as shown");
+        }
+
+        function test_enterInAnyFieldCalculates_data() {
+            return [
+                { tag: "Return in the angle field", field: "angleField", key: Qt.Key_Return },
+                { tag: "Enter in the height field", field: "heightField", key: Qt.Key_Enter },
+                { tag: "Return in the width field", field: "widthField", key: Qt.Key_Return },
+            ];
+        }
+
+        function test_enterInAnyFieldCalculates(data) {
+            const page = makePage();
+            typeInto(page, "angleField", "63");
+            typeInto(page, "heightField", "3");
+            typeInto(page, "widthField", "2");
+            mouseClick(item(page, data.field));
+            keyClick(data.key);
+            compare(item(page, "areaResult").text, " 3.66 мм² ");
+        }
+
+        function test_tabMovesThroughTheFieldsInReadingOrder() {
+            const page = makePage();
+            mouseClick(item(page, "angleField"));
+            verify(item(page, "angleField").activeFocus);
+            keyClick(Qt.Key_Tab);
+            verify(item(page, "heightField").activeFocus);
+            keyClick(Qt.Key_Tab);
+            verify(item(page, "widthField").activeFocus);
+            keyClick(Qt.Key_Tab);
+            verify(item(page, "calculateButton").activeFocus);
+        }
+
+        function test_fieldsAreNamedByTheirInstructions() {
+            const page = makePage();
+            compare(item(page, "angleField").Accessible.name, "Введите угол ввода ПЭП в градусах. От 38 до 75 градусов.");
+            compare(item(page, "heightField").Accessible.name, "Введите высоту \"зарубки\" h в мм");
+            compare(item(page, "widthField").Accessible.name, "Введите ширину \"зарубки\" b в мм");
+            compare(item(page, "calculateButton").Accessible.name, "Рассчитать");
+            compare(item(page, "titleText").Accessible.name, "Расчет эквивалентной площади \"зарубки\"");
+        }
+
+        function test_theAngleFieldTakesOnlyCurveAngles() {
+            const page = makePage();
+            typeInto(page, "angleField", "");
+            const field = item(page, "angleField");
+            for (const c of "385")
+                keyClick(c);
+            compare(field.text, "38");
+        }
+    }
+}
