@@ -91,6 +91,26 @@ Item {
 
         }
 
+        function test_aSecondVisitStartsFresh() {
+            const app = makeApp();
+            openFromMenu(app, 1);
+            let page = app.stack.currentItem;
+            findChild(page, "angleField").text = "45";
+            findChild(page, "heightField").text = "2";
+            findChild(page, "widthField").text = "1.5";
+            mouseClick(findChild(page, "calculateButton"));
+            compare(findChild(page, "areaResult").text, " 5.04 мм² ");
+            goBack(app);
+
+            openFromMenu(app, 1);
+            page = app.stack.currentItem;
+            compare(findChild(page, "angleField").text, "");
+            compare(findChild(page, "heightField").text, "");
+            compare(findChild(page, "widthField").text, "");
+            compare(findChild(page, "areaResult").text, " 0.0 мм² ");
+            compare(findChild(page, "formulaText").text, "Sп = N * b * h = 0.0 * 0.0 * 0.0 = ");
+        }
+
         function test_navigateToReplacesTheCalculator() {
             const app = makeApp();
             openFromMenu(app, 1);

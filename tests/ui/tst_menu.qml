@@ -1,0 +1,111 @@
+import QtQuick
+import QtTest
+import Ekhometron
+
+// The main menu: its labels exactly as written, the 500-wide column, the
+// buttons' look and elevation, scrolling over a fixed background.
+Item {
+    id: root
+
+    width: 560
+    height: 860
+
+    TestCase {
+        id: testCase
+
+        name: "MenuPage"
+        when: windowShown
+
+        Component {
+            id: menuComponent
+
+            MenuPage {}
+        }
+
+        function makeMenu(width, height) {
+            const menu = createTemporaryObject(menuComponent, root, { width: width, height: height });
+            tryVerify(() => menu.visible && menu.width === width);
+            waitForItemPolished(findChild(menu, "column"));
+            return menu;
+        }
+
+        function test_labelsStandAsWritten() {
+            const menu = makeMenu(560, 860);
+            const expected = [
+                ["1. Эквивалентная площадь \"зарубки\"", 106],
+                ["2. Выбор размеров \"зарубки\"", 72],
+                ["3. Расчёт эквивалентной площади дефекта, выраженной в децибелах", 47],
+                ["4. Настройка чувствительности, если \"зарубка\" не соответствует НТД", 37],
+                ["5. Настройка чувствительности по \"зарубке\", если в НТД указана только эквивалентная площадь", 36],
+                ["6. Корректировка угла ввода ПЭП в зависимости от материала объекта контроля", 36],
+            ];
+            for (let i = 0; i < expected.length; ++i) {
+                const button = findChild(menu, "menuButton" + (i + 1));
+                const label = expected[i][0];
+                const blanks = expected[i][1];
+                verify(button.text.startsWith(label), button.text);
+                compare(button.text.length, label.length + blanks, "trailing blanks of button " + (i + 1));
+                compare(button.text.replace(/ +$/, ""), label);
+                compare(button.font.capitalization, Font.MixedCase, "no capitals added");
+                compare(button.contentItem.color, Theme.blue);
+                compare(button.background.color, Theme.lightBlue);
+                compare(button.background.radius, 25);
+                compare(button.leftPadding, 25);
+                compare(button.topPadding, 25);
+                compare(button.Accessible.name, button.text);
+            }
+            const title = findChild(menu, "title");
+            compare(title.text, "Эхометрон ");
+            compare(title.font.pixelSize, 30);
+            compare(title.font.bold, true);
+            compare(title.Accessible.name, "Эхометрон ");
+            compare(findChild(menu, "footer").font.pixelSize, 15);
+        }
+
+        function test_columnIs500WideOrTheWindowsWidth_data() {
+            return [
+                { tag: "wide window", width: 800, column: 500 },
+                { tag: "narrow window", width: 380, column: 380 },
+            ];
+        }
+
+        function test_columnIs500WideOrTheWindowsWidth(data) {
+            const menu = makeMenu(data.width, 860);
+            const column = findChild(menu, "column");
+            compare(column.width, data.column);
+            compare(column.mapToItem(menu, 0, 0).x, (data.width - data.column) / 2, "centred");
+            for (let i = 1; i <= 6; ++i) {
+                const button = findChild(menu, "menuButton" + i);
+                verify(button.width <= data.column, "button " + i + " stays within the column");
+            }
+            // The long labels fill the column.
+            compare(findChild(menu, "menuButton1").width, data.column);
+            const logoBox = findChild(menu, "logoBox");
+            compare(logoBox.height, 200);
+            compare(logoBox.width, Math.min(300, data.column));
+        }
+
+        function test_pressRaisesTheElevation() {
+            const menu = makeMenu(560, 860);
+            const button = findChild(menu, "menuButton2");
+            compare(button.elevation, 5);
+            mousePress(button);
+            tryCompare(button, "elevation", 10, 1000);
+            // Released off the button, so the press opens nothing.
+            mouseMove(button, -20, -20);
+            mouseRelease(button, -20, -20);
+            tryCompare(button, "elevation", 5, 1000);
+        }
+
+        function test_contentScrollsOverAFixedBackground() {
+            const menu = makeMenu(560, 400);
+            const scroll = findChild(menu, "scrollView");
+            verify(scroll.contentHeight > scroll.height, "the menu is taller than the window");
+            const backgroundY = menu.background.mapToItem(menu, 0, 0).y;
+            scroll.flick(0, -3000);
+            tryVerify(() => !scroll.moving);
+            verify(scroll.contentY > 0, "the column scrolled");
+            compare(menu.background.mapToItem(menu, 0, 0).y, backgroundY, "the background stays in place");
+        }
+    }
+}
