@@ -55,15 +55,44 @@ Button {
         Accessible.ignored: true
     }
 
+    // Where the shadow stands between elevation 5 (0) and 10 (1).
+    readonly property real shadowLevel: (elevation - Theme.menuButtonElevation)
+                                        / (Theme.menuButtonPressedElevation - Theme.menuButtonElevation)
+    function shadow(low: real, high: real): int {
+        return Math.round(low + (high - low) * shadowLevel);
+    }
+
+    // The face with the Material key, penumbra and ambient shadows drawn
+    // straight beneath it (z below the face), without an offscreen layer:
+    // six layered buttons would cost the first frame dearly.
     background: Rectangle {
         radius: Theme.menuButtonRadius
         color: Theme.lightBlue
 
-        layer.enabled: true
-        layer.effect: ElevationEffect {
-            elevation: Math.round(control.elevation)
+        BoxShadow {
+            z: -1
+            source: parent
+            offsetY: control.shadow(3, 6)
+            blurRadius: control.shadow(5, 6)
+            spreadRadius: control.shadow(-1, -3)
+            color: Qt.rgba(0, 0, 0, 0.2)
         }
-
+        BoxShadow {
+            z: -1
+            source: parent
+            offsetY: control.shadow(5, 10)
+            blurRadius: control.shadow(8, 14)
+            spreadRadius: control.shadow(0, 1)
+            color: Qt.rgba(0, 0, 0, 0.14)
+        }
+        BoxShadow {
+            z: -1
+            source: parent
+            offsetY: control.shadow(1, 4)
+            blurRadius: control.shadow(14, 18)
+            spreadRadius: control.shadow(0, 3)
+            color: Qt.rgba(0, 0, 0, 0.12)
+        }
         Ripple {
             clipRadius: Theme.menuButtonRadius
             width: parent.width
