@@ -16,8 +16,8 @@ int main(int argc, char* argv[])
     QQmlApplicationEngine engine;
     ekhometron::setUpEngine(engine);
     QObject::connect(
-        &engine, &QQmlApplicationEngine::objectCreationFailed, &app,
-        [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
+        &engine, &QQmlApplicationEngine::objectCreationFailed, &app, [] { QCoreApplication::exit(1); },
+        Qt::QueuedConnection);
     // Qt 6.4 has no loadFromModule(); the module's files live under this prefix.
     engine.load(QUrl(QString::fromLatin1(ekhometron::mainQmlUrl)));
     return app.exec();

@@ -25,7 +25,10 @@ const QRegularExpression& _expression(PatternValidator::Pattern pattern)
 
 } // namespace
 
-PatternValidator::PatternValidator(QObject* parent) : QValidator(parent) {}
+PatternValidator::PatternValidator(QObject* parent)
+    : QValidator(parent)
+{
+}
 
 void PatternValidator::setPattern(Pattern pattern)
 {

@@ -17,7 +17,8 @@ class PatternValidator : public QValidator
     Q_PROPERTY(Pattern pattern READ pattern WRITE setPattern NOTIFY patternChanged)
 
 public:
-    enum class Pattern {
+    enum class Pattern
+    {
         UnsignedDecimal,
         SignedDecimal,
         ProbeAngle,

@@ -11,16 +11,18 @@ namespace {
 
 const Router::Route* _findRoute(const QString& location)
 {
-    const auto it = std::find_if(Router::routeTable.begin(), Router::routeTable.end(),
-                                 [&](const Router::Route& route) {
-                                     return location == QLatin1String(route.location);
-                                 });
+    const auto it =
+        std::find_if(Router::routeTable.begin(), Router::routeTable.end(),
+                     [&](const Router::Route& route) { return location == QLatin1String(route.location); });
     return it == Router::routeTable.end() ? nullptr : &*it;
 }
 
 } // namespace
 
-Router::Router(QObject* parent) : QObject(parent) {}
+Router::Router(QObject* parent)
+    : QObject(parent)
+{
+}
 
 QString Router::screen() const
 {
@@ -47,7 +49,10 @@ RouterAttached* Router::qmlAttachedProperties(QObject* object)
     return new RouterAttached(object);
 }
 
-RouterAttached::RouterAttached(QObject* attachee) : QObject(attachee) {}
+RouterAttached::RouterAttached(QObject* attachee)
+    : QObject(attachee)
+{
+}
 
 bool RouterAttached::navigateTo(const QString& location)
 {

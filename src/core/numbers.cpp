@@ -23,9 +23,8 @@ constexpr std::array<std::string_view, 20> kWideSpaces = {
     "\xC2\xA0",     // U+00A0 no-break space
     "\xE1\x9A\x80", // U+1680 ogham space mark
     "\xE2\x80\x80", // U+2000 .. U+200A, the typographic spaces
-    "\xE2\x80\x81", "\xE2\x80\x82", "\xE2\x80\x83", "\xE2\x80\x84",
-    "\xE2\x80\x85", "\xE2\x80\x86", "\xE2\x80\x87", "\xE2\x80\x88",
-    "\xE2\x80\x89", "\xE2\x80\x8A",
+    "\xE2\x80\x81", "\xE2\x80\x82", "\xE2\x80\x83", "\xE2\x80\x84", "\xE2\x80\x85",
+    "\xE2\x80\x86", "\xE2\x80\x87", "\xE2\x80\x88", "\xE2\x80\x89", "\xE2\x80\x8A",
     "\xE2\x80\xA8", // U+2028 line separator
     "\xE2\x80\xA9", // U+2029 paragraph separator
     "\xE2\x80\xAF", // U+202F narrow no-break space
@@ -78,7 +77,8 @@ std::string_view trimmed(std::string_view text)
 }
 
 // The sign and the unsigned rest of a trimmed field text.
-struct Signed {
+struct Signed
+{
     bool negative;
     std::string_view body;
 };
@@ -135,8 +135,7 @@ std::optional<double> parseDecimal(std::string_view text)
     if (ec == std::errc::result_out_of_range) {
         // from_chars leaves `value` untouched here. Only a number below 1 can
         // underflow, and it rounds to zero; anything else overflowed.
-        const bool belowOne =
-            body.substr(0, whole).find_first_not_of('0') == std::string_view::npos;
+        const bool belowOne = body.substr(0, whole).find_first_not_of('0') == std::string_view::npos;
         value = belowOne ? 0.0 : std::numeric_limits<double>::infinity();
     } else if (ec != std::errc() || ptr != last) {
         return std::nullopt;
@@ -187,8 +186,8 @@ double roundFixed(double x, int digits)
     // The exact expansion: to_chars with enough precision rounds nothing.
     // Below 1e21 there are at most 21 whole digits; at most 1074 places.
     std::array<char, 1 + 21 + 1 + 1074> buf;
-    const auto written = std::to_chars(buf.data(), buf.data() + buf.size(), x,
-                                       std::chars_format::fixed, exactPlaces);
+    const auto written =
+        std::to_chars(buf.data(), buf.data() + buf.size(), x, std::chars_format::fixed, exactPlaces);
     if (written.ec != std::errc())
         return x; // cannot happen with this buffer; never fail
 
@@ -241,8 +240,8 @@ std::string formatDouble(double x)
     // The shortest round-trip digits, nearest to x among equally short ones,
     // come from to_chars; its scientific form shows them as d.ddde±XX.
     std::array<char, 32> buf;
-    const auto written = std::to_chars(buf.data(), buf.data() + buf.size(), std::fabs(x),
-                                       std::chars_format::scientific);
+    const auto written =
+        std::to_chars(buf.data(), buf.data() + buf.size(), std::fabs(x), std::chars_format::scientific);
     const std::string_view sci(buf.data(), static_cast<std::size_t>(written.ptr - buf.data()));
     const std::size_t ePos = sci.find('e');
 

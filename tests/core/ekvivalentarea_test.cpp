@@ -28,8 +28,8 @@ Shown shown(const EkvivalentareaPageState& state)
 
 void PrintTo(const Shown& s, std::ostream* os)
 {
-    *os << "{" << s.coefficientShown << ", \"" << s.angle << "\", \"" << s.coefficient << "\", \"" << s.formula
-        << "\", \"" << s.area << "\"}";
+    *os << "{" << s.coefficientShown << ", \"" << s.angle << "\", \"" << s.coefficient << "\", \""
+        << s.formula << "\", \"" << s.area << "\"}";
 }
 
 EkvivalentareaPageState calculated(const char* angle, const char* height, const char* width)
@@ -45,7 +45,8 @@ EkvivalentareaPageState calculated(const char* angle, const char* height, const 
 TEST(Ekvivalentarea, FreshScreen)
 {
     const EkvivalentareaPageState state;
-    EXPECT_EQ(shown(state), (Shown{false, " 0 °  ", " 0.0", "Sп = N * b * h = 0.0 * 0.0 * 0.0 = ", " 0.0 мм² "}));
+    EXPECT_EQ(shown(state),
+              (Shown{false, " 0 °  ", " 0.0", "Sп = N * b * h = 0.0 * 0.0 * 0.0 = ", " 0.0 мм² "}));
 }
 
 TEST(Ekvivalentarea, CalculatedScreens)
@@ -68,7 +69,10 @@ TEST(Ekvivalentarea, CalculatedScreens)
         {"45", "2,", "1,5", {true, " 45 °  ", " 1.68", "Sп = N * b * h = 1.68 * 1.5 * 2.0 = ", " 5.04 мм² "}},
         {"45", ".5", "2.", {true, " 45 °  ", " 1.68", "Sп = N * b * h = 1.68 * 2.0 * 0.5 = ", " 1.68 мм² "}},
         // (N × b) × h in that order, then two digits: 1.57 × 0.33 × 0.33 = 0.170973.
-        {"46", "0.33", "0.33", {true, " 46 °  ", " 1.57", "Sп = N * b * h = 1.57 * 0.33 * 0.33 = ", " 0.17 мм² "}},
+        {"46",
+         "0.33",
+         "0.33",
+         {true, " 46 °  ", " 1.57", "Sп = N * b * h = 1.57 * 0.33 * 0.33 = ", " 0.17 мм² "}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(shown(calculated(c.angle, c.height, c.width)), c.expected)

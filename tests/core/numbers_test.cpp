@@ -43,8 +43,7 @@ testing::AssertionResult sameDouble(double actual, double expected)
 {
     if (bitsOf(actual) == bitsOf(expected) || (std::isnan(actual) && std::isnan(expected)))
         return testing::AssertionSuccess();
-    return testing::AssertionFailure()
-           << "got " << hexOf(actual) << ", expected " << hexOf(expected);
+    return testing::AssertionFailure() << "got " << hexOf(actual) << ", expected " << hexOf(expected);
 }
 
 std::string quoted(std::string_view text)
@@ -78,7 +77,8 @@ std::string exactInversePowerOfTwo(int k)
     return "0." + std::string(static_cast<std::size_t>(k) - fiveToK.size(), '0') + fiveToK;
 }
 
-struct DecimalCase {
+struct DecimalCase
+{
     std::string_view text;
     double expected;
 };
@@ -126,21 +126,78 @@ TEST(ParseDecimal, ReadsTheNearestDouble)
 }
 
 constexpr std::string_view kRejectedDecimals[] = {
-    "", ".", ",", "+", "-", "+.", "-,", "+,", "-.", " ", "\t\n",
+    "",
+    ".",
+    ",",
+    "+",
+    "-",
+    "+.",
+    "-,",
+    "+,",
+    "-.",
+    " ",
+    "\t\n",
     // The first comma is a point, so any second separator is one too many.
-    "1,5.5", "1.5,5", "1,,5", "1..5", "..5", ".5.", "1.2.3",
+    "1,5.5",
+    "1.5,5",
+    "1,,5",
+    "1..5",
+    "..5",
+    ".5.",
+    "1.2.3",
     // Other number syntaxes that general-purpose readers take.
-    "1e5", "1E5", "1e+5", "inf", "Infinity", "nan", "NaN", "0x10", "0x1p3", "1_000", "1'000",
+    "1e5",
+    "1E5",
+    "1e+5",
+    "inf",
+    "Infinity",
+    "nan",
+    "NaN",
+    "0x10",
+    "0x1p3",
+    "1_000",
+    "1'000",
     // Signs: one, and only in front.
-    "--5", "+-5", "-+5", "5-", "5+", "- 5", "\xE2\x88\x92" "5", // U+2212 minus sign
+    "--5",
+    "+-5",
+    "-+5",
+    "5-",
+    "5+",
+    "- 5",
+    "\xE2\x88\x92"
+    "5", // U+2212 minus sign
     // Blanks inside, letters, other scripts' digits.
-    "1 2", "1. 5", "1 .5", "12a", "a12", "1\xC2\xA0" "000", "\xD9\xA3", "\xEF\xBC\x91",
+    "1 2",
+    "1. 5",
+    "1 .5",
+    "12a",
+    "a12",
+    "1\xC2\xA0"
+    "000",
+    "\xD9\xA3",
+    "\xEF\xBC\x91",
     // Invisible characters that are not white space.
-    "\xE2\x80\x8B" "5", "5\xE2\x80\x8B", "\xE1\xA0\x8E" "5", "\x1C" "5",
+    "\xE2\x80\x8B"
+    "5",
+    "5\xE2\x80\x8B",
+    "\xE1\xA0\x8E"
+    "5",
+    "\x1C"
+    "5",
     // Broken UTF-8 around the number.
-    "\xC2" "5", "5\xC2", "\xE2\x80" "5", "5\xE2\x80", "\xFF" "5",
+    "\xC2"
+    "5",
+    "5\xC2",
+    "\xE2\x80"
+    "5",
+    "5\xE2\x80",
+    "\xFF"
+    "5",
     // A NUL byte is not the end of a string_view.
-    std::string_view("5\0", 2), std::string_view("\0" "5", 2),
+    std::string_view("5\0", 2),
+    std::string_view("\0"
+                     "5",
+                     2),
 };
 
 TEST(ParseDecimal, RejectsAnyOtherText)
@@ -152,25 +209,45 @@ TEST(ParseDecimal, RejectsAnyOtherText)
 // Every character that counts as white space around a number, and a few
 // lookalikes that do not.
 constexpr std::string_view kSpaces[] = {
-    " ", "\t", "\n", "\v", "\f", "\r",
-    "\xC2\x85", "\xC2\xA0", "\xE1\x9A\x80",
-    "\xE2\x80\x80", "\xE2\x80\x81", "\xE2\x80\x82", "\xE2\x80\x83", "\xE2\x80\x84", "\xE2\x80\x85",
-    "\xE2\x80\x86", "\xE2\x80\x87", "\xE2\x80\x88", "\xE2\x80\x89", "\xE2\x80\x8A",
-    "\xE2\x80\xA8", "\xE2\x80\xA9", "\xE2\x80\xAF", "\xE2\x81\x9F", "\xE3\x80\x80", "\xEF\xBB\xBF",
+    " ",
+    "\t",
+    "\n",
+    "\v",
+    "\f",
+    "\r",
+    "\xC2\x85",
+    "\xC2\xA0",
+    "\xE1\x9A\x80",
+    "\xE2\x80\x80",
+    "\xE2\x80\x81",
+    "\xE2\x80\x82",
+    "\xE2\x80\x83",
+    "\xE2\x80\x84",
+    "\xE2\x80\x85",
+    "\xE2\x80\x86",
+    "\xE2\x80\x87",
+    "\xE2\x80\x88",
+    "\xE2\x80\x89",
+    "\xE2\x80\x8A",
+    "\xE2\x80\xA8",
+    "\xE2\x80\xA9",
+    "\xE2\x80\xAF",
+    "\xE2\x81\x9F",
+    "\xE3\x80\x80",
+    "\xEF\xBB\xBF",
 };
 constexpr std::string_view kNotSpaces[] = {
     "\xE2\x80\x8B", // U+200B zero width space
     "\xE1\xA0\x8E", // U+180E, no longer white space
     "\xE2\x81\xA0", // U+2060 word joiner
-    "\x1C", "\x1F", "\x08", "\x7F",
+    "\x1C",         "\x1F", "\x08", "\x7F",
 };
 
 TEST(ParseNumbers, IgnoreWhiteSpaceAroundOnly)
 {
     for (std::string_view space : kSpaces) {
         const std::string s(space);
-        const std::pair<std::string, std::string> wraps[] = {
-            {s, ""}, {"", s}, {s + s, s + " " + s}};
+        const std::pair<std::string, std::string> wraps[] = {{s, ""}, {"", s}, {s + s, s + " " + s}};
         for (const auto& [before, after] : wraps) {
             const std::string decimal = before + "-2,5" + after;
             const std::string whole = before + "-25" + after;
@@ -204,7 +281,8 @@ TEST(ParseDecimal, ReadsLongTextsExactly)
     ASSERT_NE(belowOverflow.back(), '0');
     --belowOverflow.back();
 
-    struct LongCase {
+    struct LongCase
+    {
         std::string text;
         double expected;
     };
@@ -238,8 +316,7 @@ TEST(ParseDecimal, ReadsLongTextsExactly)
         {"0." + std::string(319, '0') + "1", 0x0.00000000007e8p-1022},
         // The value just below 1 + 2^-53, with 3000 more digits after it.
         {"1.00000000000000011102230246251565404236316680908203124" + std::string(3000, '9'), 1.0},
-        {"1.00000000000000011102230246251565404236316680908203125" + zeros + "1",
-         0x1.0000000000001p0},
+        {"1.00000000000000011102230246251565404236316680908203125" + zeros + "1", 0x1.0000000000001p0},
     };
     for (const auto& [text, expected] : cases) {
         const auto value = parseDecimal(text);
@@ -248,7 +325,8 @@ TEST(ParseDecimal, ReadsLongTextsExactly)
     }
 }
 
-struct WholeCase {
+struct WholeCase
+{
     std::string_view text;
     std::int64_t expected;
 };
@@ -262,7 +340,9 @@ constexpr WholeCase kWholeCases[] = {
     {"-7", -7},
     {"007", 7},
     {" 45 ", 45},
-    {"\xC2\xA0" "45\xEF\xBB\xBF", 45},
+    {"\xC2\xA0"
+     "45\xEF\xBB\xBF",
+     45},
     {"9223372036854775807", std::numeric_limits<std::int64_t>::max()},
     {"-9223372036854775808", std::numeric_limits<std::int64_t>::min()},
     {"+0000000000000000000000009223372036854775807", std::numeric_limits<std::int64_t>::max()},
@@ -277,12 +357,37 @@ TEST(ParseWhole, ReadsSignedDigits)
 }
 
 constexpr std::string_view kRejectedWholes[] = {
-    "", " ", "+", "-", ".", ",", "4.", "4,", "4.0", "4,5", ".5", "-,5", "1,000",
-    "1e3", "0x10", "4 5", "--1", "+-1", "1-", "12a", "\xD9\xA4",
+    "",
+    " ",
+    "+",
+    "-",
+    ".",
+    ",",
+    "4.",
+    "4,",
+    "4.0",
+    "4,5",
+    ".5",
+    "-,5",
+    "1,000",
+    "1e3",
+    "0x10",
+    "4 5",
+    "--1",
+    "+-1",
+    "1-",
+    "12a",
+    "\xD9\xA4",
     // Out of range must fail, never wrap around.
-    "9223372036854775808", "-9223372036854775809", "18446744073709551615",
-    "18446744073709551616", "18446744073709551617", "36893488147419103232",
-    "99999999999999999999", "-99999999999999999999", "100000000000000000000000000000",
+    "9223372036854775808",
+    "-9223372036854775809",
+    "18446744073709551615",
+    "18446744073709551616",
+    "18446744073709551617",
+    "36893488147419103232",
+    "99999999999999999999",
+    "-99999999999999999999",
+    "100000000000000000000000000000",
 };
 
 TEST(ParseWhole, RejectsAnythingElse)
@@ -294,7 +399,8 @@ TEST(ParseWhole, RejectsAnythingElse)
         EXPECT_FALSE(parseWhole(text).has_value()) << quoted(text);
 }
 
-struct RoundCase {
+struct RoundCase
+{
     double x;
     int digits;
     double expected;
@@ -387,7 +493,8 @@ TEST(RoundFixed, RoundsTheExactValueHalfAwayFromZero)
 
 TEST(RoundFixed, NeighboursOfATieRoundToTheNearerSide)
 {
-    struct Tie {
+    struct Tie
+    {
         double x;
         int digits;
         double below;
@@ -440,7 +547,8 @@ TEST(RoundFixed, IsIdempotentAndSymmetric)
     }
 }
 
-struct FormatCase {
+struct FormatCase
+{
     double x;
     std::string_view text;
 };
@@ -531,13 +639,12 @@ TEST(FormatDouble, ReadsBackExactlyWithTheShortestDigits)
         for (char c : text.substr(0, e))
             if (c >= '0' && c <= '9')
                 significant += c;
-        const std::size_t count =
-            significant.find_last_not_of('0') - significant.find_first_not_of('0') + 1;
+        const std::size_t count = significant.find_last_not_of('0') - significant.find_first_not_of('0') + 1;
         if (count < 2 || (bitsOf(x) & ((std::uint64_t{1} << 52) - 1)) == 0)
             continue;
         char shorter[64];
-        const auto end = std::to_chars(shorter, shorter + sizeof shorter, x,
-                                       std::chars_format::scientific, static_cast<int>(count) - 2)
+        const auto end = std::to_chars(shorter, shorter + sizeof shorter, x, std::chars_format::scientific,
+                                       static_cast<int>(count) - 2)
                              .ptr;
         double shorterBack = 0.0;
         std::from_chars(shorter, end, shorterBack);
@@ -546,9 +653,13 @@ TEST(FormatDouble, ReadsBackExactlyWithTheShortestDigits)
 }
 
 // Restores the C and C++ locales that the test process had.
-class LocaleGuard {
+class LocaleGuard
+{
 public:
-    LocaleGuard() : cName_(std::setlocale(LC_ALL, nullptr)) {}
+    LocaleGuard()
+        : cName_(std::setlocale(LC_ALL, nullptr))
+    {
+    }
     ~LocaleGuard()
     {
         std::locale::global(global_);

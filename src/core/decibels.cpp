@@ -1,0 +1,28 @@
+#include "core/decibels.h"
+
+#include "core/numbers.h"
+
+namespace ekhometron {
+
+double decibelMagnitude(double dbDiff)
+{
+    if (dbDiff == 0)
+        return 0.0;
+    return dbDiff < 0 ? -dbDiff : dbDiff;
+}
+
+std::string decibelResultText(double dbDiff)
+{
+    return " " + formatDouble(dbDiff) + " дБ ";
+}
+
+std::string sensitivityChangeText(double dbDiff, double dbDiffAbs)
+{
+    if (dbDiff > 0)
+        return "Уменьшите чувствительность дефектоскопа на " + formatDouble(dbDiff) + " дБ";
+    if (dbDiff < 0)
+        return "Увеличьте чувствительность дефектоскопа на " + formatDouble(dbDiffAbs) + " дБ";
+    return {};
+}
+
+} // namespace ekhometron

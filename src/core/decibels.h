@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+namespace ekhometron {
+
+// Shared by the two sensitivity calculators. Their result is 20·lg of the
+// required area over the available one: positive means lower the
+// sensitivity, negative means raise it by the magnitude.
+
+// lg x is taken as ln x × log10 e with exactly this constant, not log10(),
+// which may differ in the last bit, and a last bit can move a rounded digit.
+inline constexpr double kLog10E = 0.4342944819032518;
+
+// The amount to change the sensitivity by: 0.0 for either zero, -dbDiff for a
+// negative value, dbDiff itself otherwise (NaN and +Infinity included).
+double decibelMagnitude(double dbDiff);
+
+// The result box: " 4.44 дБ ".
+std::string decibelResultText(double dbDiff);
+
+// Which way to turn the sensitivity and by how much; empty when dbDiff is
+// zero or NaN, which each screen treats in its own way.
+std::string sensitivityChangeText(double dbDiff, double dbDiffAbs);
+
+} // namespace ekhometron

@@ -1,0 +1,35 @@
+#include "core/sdefekta.h"
+
+#include "core/numbers.h"
+
+#include <cmath>
+
+namespace ekhometron {
+
+void SdefektaPageState::calculate()
+{
+    const auto parsedArea = parseDecimal(areaController);
+    if (!parsedArea)
+        return;
+    area = *parsedArea;
+
+    const auto parsedDifference = parseDecimal(differenceController);
+    if (!parsedDifference)
+        return;
+    difference = *parsedDifference;
+
+    const double factor = std::pow(10.0, difference / 20);
+    detectedArea = roundFixed(area * factor, 4);
+}
+
+std::string SdefektaPageState::substitutionText() const
+{
+    return " = " + formatDouble(area) + " * 10 (степень-(" + formatDouble(difference) + "/20)) =  ";
+}
+
+std::string SdefektaPageState::detectedAreaResultText() const
+{
+    return " " + formatDouble(detectedArea) + " мм²  ";
+}
+
+} // namespace ekhometron

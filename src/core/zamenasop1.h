@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+
+namespace ekhometron {
+
+// The sensitivity correction when the available block's notch differs from
+// the normative one: 20·lg(S₁/S₂) with S₁ = hNorm × bNorm (normative) and
+// S₂ = hAvail × bAvail (available), rounded step by step.
+class Zamenasop1PageState
+{
+public:
+    // The texts of the fields, as the operator left them.
+    std::string hAvailController;
+    std::string bAvailController;
+    std::string hNormController;
+    std::string bNormController;
+
+    // The inputs of the last calculation and its results.
+    double hAvail = 0;
+    double bAvail = 0;
+    double hNorm = 0;
+    double bNorm = 0;
+    double areaRatio = 0;
+    double lgRatio = 0;
+    double dbDiff = 0;
+    double dbDiffAbs = 0;
+
+    // Reads hAvail, bAvail, hNorm and bNorm in this order, storing each at
+    // once; a field that cannot be read ends the calculation and keeps what
+    // is stored.
+    void calculate();
+
+    std::string ratioFormulaText() const;
+    std::string areaRatioFormulaText() const;
+    std::string lgRatioFormulaText() const;
+    std::string dbDiffResultText() const;
+    // No sentence when no change is needed or the result is not a number.
+    bool sentenceShown() const;
+    std::string sentenceText() const;
+};
+
+} // namespace ekhometron

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace ekhometron {
+
+// The sensitivity setting when the normative document prescribes only an
+// equivalent area (S плоск) and the block at hand has a notch h × b: the
+// notch's own equivalent area S зарубки = N × h × b at the probe angle, then
+// 20·lg(S плоск / S зарубки), rounded once.
+class Zamenasop2PageState
+{
+public:
+    // The texts of the fields, as the operator left them.
+    std::string hAvailController;
+    std::string bAvailController;
+    std::string equivAreaController;
+    std::string angleController;
+
+    // The inputs of the last calculation and its results.
+    std::int64_t angle = 0;
+    double coefficient = 0;
+    double hAvail = 0;
+    double bAvail = 0;
+    double equivArea = 0;
+    double notchArea = 0;
+    double dbDiff = 0;
+    double dbDiffAbs = 0;
+
+    // Reads bAvail, hAvail, equivArea and angle in this order, storing each
+    // at once; a field that cannot be read ends the calculation and keeps
+    // what is stored.
+    void calculate();
+
+    // The coefficient block is shown only for an angle from the curve.
+    bool coefficientShown() const;
+    std::string angleResultText() const;
+    std::string coefficientResultText() const;
+    std::string notchAreaFormulaText() const;
+    std::string dbFormulaText() const;
+    std::string dbDiffResultText() const;
+    // No sentence only when the result is not a number.
+    bool sentenceShown() const;
+    std::string sentenceText() const;
+};
+
+} // namespace ekhometron

@@ -1,0 +1,111 @@
+#include "core/sdefekta.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+namespace {
+
+using ekhometron::SdefektaPageState;
+
+// What the screen shows, in one value, so a case compares everything at once.
+struct Shown
+{
+    std::string substitution;
+    std::string detectedArea;
+
+    bool operator==(const Shown&) const = default;
+};
+
+Shown shown(const SdefektaPageState& state)
+{
+    return {state.substitutionText(), state.detectedAreaResultText()};
+}
+
+void PrintTo(const Shown& s, std::ostream* os)
+{
+    *os << "{\"" << s.substitution << "\", \"" << s.detectedArea << "\"}";
+}
+
+void enter(SdefektaPageState& state, const char* area, const char* difference)
+{
+    state.areaController = area;
+    state.differenceController = difference;
+    state.calculate();
+}
+
+SdefektaPageState calculated(const char* area, const char* difference)
+{
+    SdefektaPageState state;
+    enter(state, area, difference);
+    return state;
+}
+
+TEST(Sdefekta, FreshScreen)
+{
+    const SdefektaPageState state;
+    EXPECT_EQ(shown(state), (Shown{" = 0.0 * 10 (степень-(0.0/20)) =  ", " 0.0 мм²  "}));
+}
+
+TEST(Sdefekta, CalculatedScreens)
+{
+    struct Case
+    {
+        const char* area;
+        const char* difference;
+        Shown expected;
+    };
+    const Case cases[] = {
+        {"2", "6", {" = 2.0 * 10 (степень-(6.0/20)) =  ", " 3.9905 мм²  "}},
+        // A negative difference: a smaller area than the sensitivity.
+        {"2", "-6", {" = 2.0 * 10 (степень-(-6.0/20)) =  ", " 1.0024 мм²  "}},
+        // 20 dB more is ten times the area; 0 dB is the area itself.
+        {"3", "20", {" = 3.0 * 10 (степень-(20.0/20)) =  ", " 30.0 мм²  "}},
+        {"3", "0", {" = 3.0 * 10 (степень-(0.0/20)) =  ", " 3.0 мм²  "}},
+        {"1.5", "10", {" = 1.5 * 10 (степень-(10.0/20)) =  ", " 4.7434 мм²  "}},
+        {"7", "-12.5", {" = 7.0 * 10 (степень-(-12.5/20)) =  ", " 1.66 мм²  "}},
+        // Four digits: 12.34 × 10^0.0005 = 12.354219...
+        {"12.34", "0.01", {" = 12.34 * 10 (степень-(0.01/20)) =  ", " 12.3542 мм²  "}},
+        // A written plus sign is the same number; a written minus zero stays.
+        {"2", "+6", {" = 2.0 * 10 (степень-(6.0/20)) =  ", " 3.9905 мм²  "}},
+        {"2", "-0", {" = 2.0 * 10 (степень-(-0.0/20)) =  ", " 2.0 мм²  "}},
+        // Commas read as points.
+        {"2,5", "-,5", {" = 2.5 * 10 (степень-(-0.5/20)) =  ", " 2.3602 мм²  "}},
+        // Beyond the double range: no error, the numbers as they come.
+        {"1", "-9999", {" = 1.0 * 10 (степень-(-9999.0/20)) =  ", " 0.0 мм²  "}},
+        {"1", "99999", {" = 1.0 * 10 (степень-(99999.0/20)) =  ", " Infinity мм²  "}},
+        {"0", "99999", {" = 0.0 * 10 (степень-(99999.0/20)) =  ", " NaN мм²  "}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(shown(calculated(c.area, c.difference)), c.expected) << c.area << " / " << c.difference;
+}
+
+TEST(Sdefekta, AFieldThatCannotBeReadStopsTheCalculationAndKeepsWhatWasStored)
+{
+    struct Case
+    {
+        const char* area;
+        const char* difference;
+        Shown expected;
+    };
+    // Each starts from the screen of 2 and 6 dB.
+    const Case cases[] = {
+        // The area is read first: nothing changes.
+        {"", "10", {" = 2.0 * 10 (степень-(6.0/20)) =  ", " 3.9905 мм²  "}},
+        {".", "10", {" = 2.0 * 10 (степень-(6.0/20)) =  ", " 3.9905 мм²  "}},
+        // The new area is shown beside the old difference and the old result.
+        {"3", "", {" = 3.0 * 10 (степень-(6.0/20)) =  ", " 3.9905 мм²  "}},
+        {"3", "-", {" = 3.0 * 10 (степень-(6.0/20)) =  ", " 3.9905 мм²  "}},
+        {"3", "+", {" = 3.0 * 10 (степень-(6.0/20)) =  ", " 3.9905 мм²  "}},
+        {"3", "-.", {" = 3.0 * 10 (степень-(6.0/20)) =  ", " 3.9905 мм²  "}},
+        {"3", ",", {" = 3.0 * 10 (степень-(6.0/20)) =  ", " 3.9905 мм²  "}},
+    };
+    for (const Case& c : cases) {
+        SdefektaPageState state = calculated("2", "6");
+        enter(state, c.area, c.difference);
+        EXPECT_EQ(shown(state), c.expected) << "\"" << c.area << "\" / \"" << c.difference << "\"";
+    }
+}
+
+} // namespace

@@ -1,0 +1,162 @@
+#include "core/zamenasop2.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+namespace {
+
+using ekhometron::Zamenasop2PageState;
+
+// What the screen shows, in one value, so a case compares everything at once.
+struct Shown
+{
+    bool coefficientShown;
+    std::string angle;
+    std::string coefficient;
+    std::string notchAreaLine;
+    std::string dbLine;
+    std::string result;
+    bool sentenceShown;
+    std::string sentence;
+
+    bool operator==(const Shown&) const = default;
+};
+
+Shown shown(const Zamenasop2PageState& state)
+{
+    return {state.coefficientShown(),     state.angleResultText(), state.coefficientResultText(),
+            state.notchAreaFormulaText(), state.dbFormulaText(),   state.dbDiffResultText(),
+            state.sentenceShown(),        state.sentenceText()};
+}
+
+void PrintTo(const Shown& s, std::ostream* os)
+{
+    *os << "{" << s.coefficientShown << ", \"" << s.angle << "\", \"" << s.coefficient << "\", \""
+        << s.notchAreaLine << "\", \"" << s.dbLine << "\", \"" << s.result << "\", " << s.sentenceShown << ", \""
+        << s.sentence << "\"}";
+}
+
+// The fields in the order the screen shows them.
+struct Typed
+{
+    const char* equivArea;
+    const char* angle;
+    const char* hAvail;
+    const char* bAvail;
+};
+
+std::ostream& operator<<(std::ostream& os, const Typed& t)
+{
+    return os << "\"" << t.equivArea << "\" mm2 at \"" << t.angle << "\", notch \"" << t.hAvail << "\" x \""
+              << t.bAvail << "\"";
+}
+
+void enter(Zamenasop2PageState& state, const Typed& typed)
+{
+    state.equivAreaController = typed.equivArea;
+    state.angleController = typed.angle;
+    state.hAvailController = typed.hAvail;
+    state.bAvailController = typed.bAvail;
+    state.calculate();
+}
+
+const std::string lower = "Уменьшите чувствительность дефектоскопа на ";
+const std::string raise = "Увеличьте чувствительность дефектоскопа на ";
+const std::string noChange = "Изменение чувствительности дефектоскопа не требуется";
+
+TEST(Zamenasop2, FreshScreen)
+{
+    // dbDiff starts at zero, so the no-change sentence is there at once.
+    const Zamenasop2PageState state;
+    EXPECT_EQ(shown(state), (Shown{false, " 0 ° ", " 0.0", "S зарубки = N * h * b = 0.0 * 0.0 * 0.0 = 0.0 мм2",
+                                   "20*lg(S плоск/S зарубки)) = 20*lg(0.0/0.0) = ", " 0.0 дБ ", true, noChange}));
+}
+
+TEST(Zamenasop2, CalculatedScreens)
+{
+    struct Case
+    {
+        Typed typed;
+        Shown expected;
+    };
+    const Case cases[] = {
+        {{"5", "50", "2", "1.5"},
+         {true, " 50 ° ", " 1.17", "S зарубки = N * h * b = 1.17 * 2.0 * 1.5 = 3.51 мм2",
+          "20*lg(S плоск/S зарубки)) = 20*lg(5.0/3.51) = ", " 3.07 дБ ", true, lower + "3.07 дБ"}},
+        {{"3.5", "70", "2", "2,5"},
+         {true, " 70 ° ", " 0.75", "S зарубки = N * h * b = 0.75 * 2.0 * 2.5 = 3.75 мм2",
+          "20*lg(S плоск/S зарубки)) = 20*lg(3.5/3.75) = ", " -0.6 дБ ", true, raise + "0.6 дБ"}},
+        {{"0.65", "65", "1", "1"},
+         {true, " 65 ° ", " 0.65", "S зарубки = N * h * b = 0.65 * 1.0 * 1.0 = 0.65 мм2",
+          "20*lg(S плоск/S зарубки)) = 20*lg(0.65/0.65) = ", " 0.0 дБ ", true, noChange}},
+        // Just below 1: a negative zero also needs no change.
+        {{"99.99", "75", "10", "10"},
+         {true, " 75 ° ", " 1.0", "S зарубки = N * h * b = 1.0 * 10.0 * 10.0 = 100.0 мм2",
+          "20*lg(S плоск/S зарубки)) = 20*lg(99.99/100.0) = ", " -0.0 дБ ", true, noChange}},
+        {{"2", "38", "1", "1"},
+         {true, " 38 ° ", " 2.5", "S зарубки = N * h * b = 2.5 * 1.0 * 1.0 = 2.5 мм2",
+          "20*lg(S плоск/S зарубки)) = 20*lg(2.0/2.5) = ", " -1.94 дБ ", true, raise + "1.94 дБ"}},
+        // (N × h) × b: 6.61, where (N × b) × h would give 6.62.
+        {{"6.61", "45", "2.25", "1.75"},
+         {true, " 45 ° ", " 1.68", "S зарубки = N * h * b = 1.68 * 2.25 * 1.75 = 6.61 мм2",
+          "20*lg(S плоск/S зарубки)) = 20*lg(6.61/6.61) = ", " 0.0 дБ ", true, noChange}},
+        // One rounding at the end: -47.0, where rounding the ratio and the
+        // logarithm to 6 digits first would give -47.01.
+        {{"0.03", "45", "2", "2"},
+         {true, " 45 ° ", " 1.68", "S зарубки = N * h * b = 1.68 * 2.0 * 2.0 = 6.72 мм2",
+          "20*lg(S плоск/S зарубки)) = 20*lg(0.03/6.72) = ", " -47.0 дБ ", true, raise + "47.0 дБ"}},
+        // A single digit on the way to a two-digit angle: no block, N is 0.
+        {{"5", "5", "1", "1"},
+         {false, " 5 ° ", " 0.0", "S зарубки = N * h * b = 0.0 * 1.0 * 1.0 = 0.0 мм2",
+          "20*lg(S плоск/S зарубки)) = 20*lg(5.0/0.0) = ", " Infinity дБ ", true, lower + "Infinity дБ"}},
+        {{"0", "5", "1", "1"},
+         {false, " 5 ° ", " 0.0", "S зарубки = N * h * b = 0.0 * 1.0 * 1.0 = 0.0 мм2",
+          "20*lg(S плоск/S зарубки)) = 20*lg(0.0/0.0) = ", " NaN дБ ", false, ""}},
+        // A product of 0.003 rounds to a zero notch area.
+        {{"5", "61", "0.01", "0.5"},
+         {true, " 61 ° ", " 0.6", "S зарубки = N * h * b = 0.6 * 0.01 * 0.5 = 0.0 мм2",
+          "20*lg(S плоск/S зарубки)) = 20*lg(5.0/0.0) = ", " Infinity дБ ", true, lower + "Infinity дБ"}},
+        {{"0", "50", "2", "1.5"},
+         {true, " 50 ° ", " 1.17", "S зарубки = N * h * b = 1.17 * 2.0 * 1.5 = 3.51 мм2",
+          "20*lg(S плоск/S зарубки)) = 20*lg(0.0/3.51) = ", " -Infinity дБ ", true, raise + "Infinity дБ"}},
+    };
+    for (const Case& c : cases) {
+        Zamenasop2PageState state;
+        enter(state, c.typed);
+        EXPECT_EQ(shown(state), c.expected) << c.typed;
+    }
+}
+
+TEST(Zamenasop2, AFieldThatCannotBeReadStopsTheCalculationAndKeepsWhatWasStored)
+{
+    struct Case
+    {
+        Typed typed;
+        std::string notchAreaLine;
+        std::string dbLine;
+    };
+    // Read in the order bAvail, hAvail, equivArea, angle; each case starts
+    // from 5 mm² at 50° with a notch of 2 × 1.5.
+    const Case cases[] = {
+        {{"7", "45", "3", ""}, "S зарубки = N * h * b = 1.17 * 2.0 * 1.5 = 3.51 мм2",
+         "20*lg(S плоск/S зарубки)) = 20*lg(5.0/3.51) = "},
+        {{"7", "45", ".", "2.5"}, "S зарубки = N * h * b = 1.17 * 2.0 * 2.5 = 3.51 мм2",
+         "20*lg(S плоск/S зарубки)) = 20*lg(5.0/3.51) = "},
+        {{",", "45", "3", "2.5"}, "S зарубки = N * h * b = 1.17 * 3.0 * 2.5 = 3.51 мм2",
+         "20*lg(S плоск/S зарубки)) = 20*lg(5.0/3.51) = "},
+        {{"7", "", "3", "2.5"}, "S зарубки = N * h * b = 1.17 * 3.0 * 2.5 = 3.51 мм2",
+         "20*lg(S плоск/S зарубки)) = 20*lg(7.0/3.51) = "},
+    };
+    for (const Case& c : cases) {
+        Zamenasop2PageState state;
+        enter(state, {"5", "50", "2", "1.5"});
+        enter(state, c.typed);
+        EXPECT_EQ(shown(state), (Shown{true, " 50 ° ", " 1.17", c.notchAreaLine, c.dbLine, " 3.07 дБ ", true,
+                                       lower + "3.07 дБ"}))
+            << c.typed;
+    }
+}
+
+} // namespace
