@@ -1,0 +1,153 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import Ekhometron
+
+// A read-only table: a header row over rows of left-aligned plain texts, each
+// column as wide as its widest cell, with lines around and between all cells.
+// A header may be several stacked lines that share the header row's height.
+// The default metrics are Material's data-table ones. Tests find the cells by
+// name, counting from 0: "header<column>", its lines "header<column>_<line>",
+// and "cell<row>_<column>".
+Item {
+    id: table
+
+    // One entry per column: a text, or a list of lines stacked in the header.
+    property var headers: []
+    // One list of cell texts per row.
+    property var rows: []
+
+    property font headerFont: Qt.font({ pixelSize: Theme.textSize, weight: Font.Medium })
+    property font cellFont: Qt.font({ pixelSize: Theme.textSize })
+    property color borderColor: Theme.black
+    property int borderWidth: 1
+    // The outer corners; the lines inside stay square.
+    property real radius: 0
+    property int headingRowHeight: 56
+    property int dataRowHeight: 48
+    // Before the first column and after the last one.
+    property int horizontalMargin: 24
+    // Between two columns, half on each side of the line.
+    property int columnSpacing: 56
+
+    function linesOf(header) {
+        return Array.isArray(header) ? header : [String(header)];
+    }
+
+    implicitWidth: columnRow.implicitWidth
+    implicitHeight: headingRowHeight + rows.length * dataRowHeight
+    // A window narrower than the table cuts it off at the right.
+    clip: true
+
+    Accessible.role: Accessible.Table
+
+    Row {
+        id: columnRow
+
+        Repeater {
+            model: table.headers.length
+
+            delegate: Item {
+                id: column
+
+                required property int index
+                readonly property real leftPadding: index === 0 ? table.horizontalMargin : table.columnSpacing / 2
+                readonly property real rightPadding: index === table.headers.length - 1 ? table.horizontalMargin
+                                                                                         : table.columnSpacing / 2
+
+                // Whole pixels, so that every line falls on the pixel grid.
+                implicitWidth: Math.ceil(cells.implicitWidth) + leftPadding + rightPadding
+                implicitHeight: table.implicitHeight
+                width: implicitWidth
+                height: implicitHeight
+
+                Column {
+                    id: cells
+
+                    x: column.leftPadding
+
+                    Item {
+                        id: headerCell
+
+                        readonly property var lines: table.linesOf(table.headers[column.index])
+
+                        objectName: "header" + column.index
+                        implicitWidth: headerLines.implicitWidth
+                        implicitHeight: table.headingRowHeight
+                        width: implicitWidth
+                        height: implicitHeight
+
+                        Accessible.role: Accessible.ColumnHeader
+                        Accessible.name: lines.join(" ")
+
+                        Column {
+                            id: headerLines
+
+                            Repeater {
+                                model: headerCell.lines
+
+                                delegate: Text {
+                                    required property int index
+                                    required property string modelData
+
+                                    objectName: "header" + column.index + "_" + index
+                                    height: table.headingRowHeight / headerCell.lines.length
+                                    verticalAlignment: Text.AlignVCenter
+                                    text: modelData
+                                    font: table.headerFont
+                                    Accessible.ignored: true
+                                }
+                            }
+                        }
+                    }
+
+                    Repeater {
+                        model: table.rows.length
+
+                        delegate: Text {
+                            required property int index
+
+                            objectName: "cell" + index + "_" + column.index
+                            height: table.dataRowHeight
+                            verticalAlignment: Text.AlignVCenter
+                            text: table.rows[index][column.index]
+                            font: table.cellFont
+                            Accessible.role: Accessible.Cell
+                            Accessible.name: text
+                        }
+                    }
+                }
+
+                // The line on the left of every column but the first.
+                Rectangle {
+                    visible: column.index > 0
+                    width: table.borderWidth
+                    height: parent.height
+                    color: table.borderColor
+                }
+            }
+        }
+    }
+
+    // The lines under the header row and between the rows.
+    Repeater {
+        model: table.rows.length
+
+        delegate: Rectangle {
+            required property int index
+
+            y: table.headingRowHeight + index * table.dataRowHeight
+            width: table.width
+            height: table.borderWidth
+            color: table.borderColor
+        }
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: "transparent"
+        radius: table.radius
+        border.width: table.borderWidth
+        border.color: table.borderColor
+    }
+}

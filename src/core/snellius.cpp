@@ -1,0 +1,51 @@
+#include "core/snellius.h"
+
+#include "core/numbers.h"
+
+#include <cmath>
+
+namespace ekhometron {
+
+namespace {
+
+// π as this calculator has always taken it, to thirteen places, both ways:
+// the full double would move some results in their last shown digit.
+constexpr double _pi = 3.1415926535897;
+
+} // namespace
+
+void SnelliusPageState::calculate()
+{
+    const auto parsedV1 = parseDecimal(v1Controller);
+    if (!parsedV1)
+        return;
+    v1 = *parsedV1;
+
+    const auto parsedV2 = parseDecimal(v2Controller);
+    if (!parsedV2)
+        return;
+    v2 = *parsedV2;
+
+    const auto parsedAlpha1 = parseDecimal(alpha1Controller);
+    if (!parsedAlpha1)
+        return;
+    alpha1 = *parsedAlpha1;
+
+    const double alpha1Radians = (alpha1 * _pi) / 180;
+    const double q = (v2 * std::sin(alpha1Radians)) / v1;
+    // Outside -1..1 the arcsine is NaN: no refracted wave, and the box says so.
+    alpha2 = roundFixed((std::asin(q) * 180) / _pi, 2);
+}
+
+std::string SnelliusPageState::substitutionText() const
+{
+    return "= arcsin(" + formatDouble(v2) + " * sin( " + formatDouble(alpha1) + " ) / " + formatDouble(v1) +
+           ") = ";
+}
+
+std::string SnelliusPageState::alpha2ResultText() const
+{
+    return " " + formatDouble(alpha2) + " °  ";
+}
+
+} // namespace ekhometron

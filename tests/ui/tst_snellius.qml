@@ -1,0 +1,285 @@
+import QtQuick
+import QtTest
+import Ekhometron
+
+// The Snell's-law screen driven through its real fields and button, and the
+// reference table of sound velocities under it.
+Item {
+    id: root
+
+    width: 560
+    height: 1900
+
+    TestCase {
+        id: testCase
+
+        name: "SnelliusPage"
+        when: windowShown
+
+        Component {
+            id: pageComponent
+
+            SnelliusPage {
+                width: root.width
+                height: root.height
+            }
+        }
+
+        Component {
+            id: appComponent
+
+            MyApp {
+                width: root.width
+                height: root.height
+            }
+        }
+
+        function makePage() {
+            const page = createTemporaryObject(pageComponent, root);
+            tryVerify(() => page.visible && page.width > 0);
+            waitForItemPolished(findChild(page, "column"));
+            return page;
+        }
+
+        function item(parent, name) {
+            const found = findChild(parent, name);
+            verify(found, name);
+            return found;
+        }
+
+        function typeInto(page, fieldName, text) {
+            const field = item(page, fieldName);
+            mouseClick(field);
+            field.selectAll();
+            keyClick(Qt.Key_Delete);
+            for (const c of text)
+                keyClick(c);
+            compare(field.text, text, "typed into " + fieldName);
+        }
+
+        function shown(page) {
+            return {
+                substitution: item(page, "substitutionText").text,
+                result: item(page, "alpha2Result").text
+            };
+        }
+
+        function test_freshScreen() {
+            const page = makePage();
+            compare(shown(page), {
+                substitution: "= arcsin(0.0 * sin( 0.0 ) / 0.0) = ",
+                result: " 0.0 °  "
+            });
+        }
+
+        function test_calculate_data() {
+            return [
+                { tag: "worked example", alpha1: "45", v1: "3230", v2: "3130",
+                  substitution: "= arcsin(3130.0 * sin( 45.0 ) / 3230.0) = ", result: " 43.25 °  " },
+                { tag: "beyond the critical angle", alpha1: "80", v1: "3130", v2: "3230",
+                  substitution: "= arcsin(3230.0 * sin( 80.0 ) / 3130.0) = ", result: " NaN °  " },
+                { tag: "a comma in a velocity", alpha1: "45", v1: "3230,5", v2: "3130",
+                  substitution: "= arcsin(3130.0 * sin( 45.0 ) / 3230.5) = ", result: " 43.24 °  " },
+            ];
+        }
+
+        function test_calculate(data) {
+            const page = makePage();
+            typeInto(page, "alpha1Field", data.alpha1);
+            typeInto(page, "v1Field", data.v1);
+            typeInto(page, "v2Field", data.v2);
+            mouseClick(item(page, "calculateButton"));
+            compare(shown(page), { substitution: data.substitution, result: data.result });
+        }
+
+        function test_emptiedAngleKeepsTheResult() {
+            const page = makePage();
+            typeInto(page, "alpha1Field", "45");
+            typeInto(page, "v1Field", "3230");
+            typeInto(page, "v2Field", "3130");
+            mouseClick(item(page, "calculateButton"));
+            typeInto(page, "alpha1Field", "");
+            typeInto(page, "v1Field", "5920");
+            typeInto(page, "v2Field", "3230");
+            // Return in a field presses "Рассчитать" too.
+            keyClick(Qt.Key_Return);
+            compare(shown(page), {
+                substitution: "= arcsin(3230.0 * sin( 45.0 ) / 5920.0) = ",
+                result: " 43.25 °  "
+            });
+            compare(item(page, "alpha2Result").Accessible.name, " 43.25 °  ", "the result is read out as shown");
+        }
+
+        function test_aNewVisitStartsFresh() {
+            const app = createTemporaryObject(appComponent, root);
+            const settle = () => {
+                tryVerify(() => !app.stack.busy && app.stack.currentItem.visible, 5000);
+                waitForItemPolished(findChild(app.stack.currentItem, "column"));
+            };
+            settle();
+            verify(app.router.navigateTo("/snellius"));
+            settle();
+            let page = app.stack.currentItem;
+            typeInto(page, "alpha1Field", "45");
+            typeInto(page, "v1Field", "3230");
+            typeInto(page, "v2Field", "3130");
+            mouseClick(item(page, "calculateButton"));
+            compare(item(page, "alpha2Result").text, " 43.25 °  ");
+            mouseClick(item(page, "backButton"));
+            settle();
+            verify(app.router.navigateTo("/snellius"));
+            settle();
+            page = app.stack.currentItem;
+            compare(shown(page), {
+                substitution: "= arcsin(0.0 * sin( 0.0 ) / 0.0) = ",
+                result: " 0.0 °  "
+            });
+            for (const name of ["alpha1Field", "v1Field", "v2Field"])
+                compare(item(page, name).text, "", name + " is empty again");
+        }
+
+        function test_theTextsStandAsWritten() {
+            const page = makePage();
+            const texts = {
+                lawText: "Расчет угла ввода ПЭП производится по закону Снеллиуса ",
+                waveTypeText: "При определении угла ввода ПЭП типы волн (продольная, поперечная) в материалах № 1 и № 2 должны совпадать.",
+                alpha1Instruction: "Введите угол ввода ПЭП в материале № 1 в градусах от 0 до 90.",
+                v1Instruction: "Введите скорость ультразвуковой волны в материале № 1 в м/с",
+                v2Instruction: "Введите скорость ультразвуковой волны в материале № 2 в м/с",
+                resultHeading: "Результат:",
+                alpha2Caption: "Угол ввода ПЭП в материале № 2 составит:",
+                formulaText: "α₂ = arcsin(v₂ * sin α₁ / v₁) =",
+                calculateButton: "Рассчитать",
+                backButton: "Назад в меню",
+                tableTitle: "Таблица \"Скорости распространения ультразвуковых волн в материалах\""
+            };
+            for (const name in texts) {
+                compare(item(page, name).text, texts[name], name);
+                compare(item(page, name).Accessible.name, texts[name], name + " is read out");
+            }
+            compare(item(page, "alpha1Field").Accessible.name, texts.alpha1Instruction);
+            compare(item(page, "v1Field").Accessible.name, texts.v1Instruction);
+            compare(item(page, "v2Field").Accessible.name, texts.v2Instruction);
+        }
+
+        function test_narrowInset() {
+            const page = makePage();
+            const column = item(page, "column");
+            compare(column.width, page.width - 2);
+            compare(item(page, "backButton").mapToItem(page, 0, 0).y, 1 + 10, "the inset and the first gap");
+        }
+
+        function test_tabMovesThroughTheFieldsInReadingOrder() {
+            const page = makePage();
+            mouseClick(item(page, "alpha1Field"));
+            keyClick(Qt.Key_Tab);
+            verify(item(page, "v1Field").activeFocus);
+            keyClick(Qt.Key_Tab);
+            verify(item(page, "v2Field").activeFocus);
+            keyClick(Qt.Key_Tab);
+            verify(item(page, "calculateButton").activeFocus);
+        }
+
+        readonly property var velocityRows: [
+            ["Алюминий", "6360", "3130"],
+            ["Бериллий", "12800", "8600"],
+            ["Бронза", "3500...3800", "2300...2500"],
+            ["Вольфрам", "5320", "2770"],
+            ["Дюралюмин", "6200...6400", "3000...3200"],
+            ["Железо", "5920", "3230"],
+            ["Латунь", "4300...4700", "3100...3500"],
+            ["Магний", "5740", "3100"],
+            ["Медь", "4720", "2400"],
+            ["Никель", "5700", "3000"],
+            ["Олово", "3320", "1650"],
+            ["Ртуть", "1450", "-"],
+            ["Свинец", "2160", "870"],
+            ["Серебро", "3650", "1650"],
+            ["Сталь углеродистая", "5900...5940", "3220...3250"],
+            ["Сталь аустенитная", "5770...6140", "3200...3310"],
+            ["Титановые сплавы", "6050...6300", "3100...3300"],
+        ]
+
+        function test_velocityTableCells() {
+            const page = makePage();
+            const table = item(page, "velocityTable");
+            for (let r = 0; r < velocityRows.length; ++r) {
+                for (let c = 0; c < 3; ++c) {
+                    const cell = item(table, "cell" + r + "_" + c);
+                    compare(cell.text, velocityRows[r][c], "row " + (r + 1) + ", column " + (c + 1));
+                    compare(cell.font.italic, false);
+                    compare(cell.mapToItem(table, 0, 0).x, item(table, "cell0_" + c).mapToItem(table, 0, 0).x,
+                            "a column's cells start at one left edge");
+                }
+            }
+            compare(findChild(table, "cell" + velocityRows.length + "_0"), null, "no row after the last");
+            compare(findChild(table, "cell0_3"), null, "no fourth column");
+        }
+
+        function test_velocityTableHeaders() {
+            const page = makePage();
+            const table = item(page, "velocityTable");
+            const headers = [
+                ["Материал"],
+                ["Скорость", "продольной", "волны, м/с"],
+                ["Скорость", "поперечной", "волны, м/с"]
+            ];
+            for (let c = 0; c < headers.length; ++c) {
+                const header = item(table, "header" + c);
+                compare(header.Accessible.name, headers[c].join(" "));
+                for (let l = 0; l < headers[c].length; ++l) {
+                    const line = item(table, "header" + c + "_" + l);
+                    compare(line.text, headers[c][l]);
+                    compare(line.font.italic, true);
+                    compare(line.font.pixelSize, 15);
+                    compare(line.height, header.height / headers[c].length, "the lines share the row");
+                }
+                compare(findChild(table, "header" + c + "_" + headers[c].length), null);
+            }
+            compare(table.radius, 20);
+            compare(table.borderWidth, 1);
+            compare(table.borderColor, Theme.black);
+        }
+
+        // Every line of the grid is drawn, one pixel wide: on the screen it is
+        // dark where the line runs and light just beside it.
+        function test_velocityTableLines() {
+            const page = makePage();
+            const table = item(page, "velocityTable");
+            const image = grabImage(page);
+            const origin = table.mapToItem(page, 0, 0);
+            const dark = (x, y) => {
+                const c = image.pixel(Math.round(origin.x + x), Math.round(origin.y + y));
+                return c.r < 0.5 && c.g < 0.5 && c.b < 0.5;
+            };
+            const columnX = c => item(table, "header" + c).mapToItem(table, 0, 0).x;
+            const verticals = [0, columnX(1) - table.columnSpacing / 2, columnX(2) - table.columnSpacing / 2,
+                               table.width - 1];
+            const horizontals = [0, table.height - 1];
+            for (let r = 0; r < velocityRows.length; ++r)
+                horizontals.push(table.headingRowHeight + r * table.dataRowHeight);
+            const rowMiddles = [table.headingRowHeight / 2];
+            for (let r = 0; r < velocityRows.length; ++r)
+                rowMiddles.push(table.headingRowHeight + (r + 0.5) * table.dataRowHeight);
+            const columnMiddles = [0, 1, 2].map(c => (verticals[c] + verticals[c + 1]) / 2);
+
+            for (let v = 0; v < verticals.length; ++v) {
+                for (let r = 0; r < rowMiddles.length; ++r) {
+                    verify(dark(verticals[v], rowMiddles[r]), "vertical line " + v + ", row " + r);
+                    const beside = v === verticals.length - 1 ? verticals[v] - 2 : verticals[v] + 2;
+                    verify(!dark(beside, rowMiddles[r]), "beside vertical line " + v + ", row " + r);
+                }
+            }
+            for (let h = 0; h < horizontals.length; ++h) {
+                for (let c = 0; c < columnMiddles.length; ++c) {
+                    verify(dark(columnMiddles[c], horizontals[h]), "horizontal line " + h + ", column " + c);
+                    const beside = h === 1 ? horizontals[h] - 2 : horizontals[h] + 2;
+                    verify(!dark(columnMiddles[c], beside), "beside horizontal line " + h + ", column " + c);
+                }
+            }
+            // The outer corners are rounded: their very corner pixels stay clear.
+            for (const [x, y] of [[0, 0], [table.width - 1, 0], [0, table.height - 1], [table.width - 1, table.height - 1]])
+                verify(!dark(x, y), "rounded corner at " + x + ", " + y);
+        }
+    }
+}
