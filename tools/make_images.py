@@ -3,7 +3,7 @@
 
 Makes two files, relative to the repository root:
 
-* ``assets/images/fon.jpeg`` - the 1920x1080 background used by every
+* ``assets/images/fon.jpeg`` - the 1280x720 background (drawn at 1920x1080) used by every
   screen: a very pale blue-grey gradient with faint, soft concentric
   ultrasonic wave fronts and a barely visible measuring grid;
 * ``assets/images/logo.png`` - the 300x200 RGBA menu logo: an angle-beam
@@ -99,7 +99,11 @@ def make_background(path):
         lambda v: 126 + (v * 5) // 256)          # 126..130
     noise = Image.merge("RGB", (noise, noise, noise))
     img = ImageChops.add(img, noise, scale=1.0, offset=-128)
-    img.save(path, "JPEG", quality=85, optimize=True, progressive=True)
+    # Stored at 1280x720, baseline rather than progressive: the picture is
+    # soft enough to scale up, and every start waits for its decoding and
+    # upload before the first frame.
+    img = img.resize((1280, 720), Image.LANCZOS)
+    img.save(path, "JPEG", quality=85, optimize=True, progressive=False)
 
 
 # ---------------------------------------------------------------- logo
