@@ -115,6 +115,9 @@ int main(int argc, char* argv[])
     screen.page = currentPage(myApp);
 
     if (shot) {
+        // Tall enough for the whole screen with its 16 rows.
+        screen.window->resize(560, 1200);
+        settle(300);
         screen.enter("2", 0, "65");
         screen.pressUntilDrawn();
         settle(300);
@@ -138,10 +141,24 @@ int main(int argc, char* argv[])
         }
         settle(50);
     }
-    std::vector<double> sorted = times;
-    std::sort(sorted.begin(), sorted.end());
+    // For reference, what a frame costs here anyway: presses that change
+    // only the result line (an angle off the curve stops before the walk).
+    std::vector<double> floor;
+    for (int i = 0; i < rounds; ++i) {
+        screen.enter(i % 2 == 0 ? "1" : "2", 0, "5");
+        floor.push_back(screen.pressUntilDrawn());
+        settle(50);
+    }
+
     // The diagnostic lines fill standard output; the figures go to stderr.
-    std::fprintf(stderr, "press -> table drawn, 915 rows, %d presses: first %.1f ms, median %.1f ms, max %.1f ms\n",
-                rounds, times.front(), sorted[sorted.size() / 2], sorted.back());
+    const auto report = [rounds](const char* what, std::vector<double> ms) {
+        const double first = ms.front();
+        std::sort(ms.begin(), ms.end());
+        std::fprintf(stderr,
+                     "%s, %d presses: first %.1f ms, median %.1f ms, 90th percentile %.1f ms, max %.1f ms\n",
+                     what, rounds, first, ms[ms.size() / 2], ms[ms.size() * 9 / 10], ms.back());
+    };
+    report("press -> table of 915 rows drawn", times);
+    report("press -> result line only drawn (no table)", floor);
     return 0;
 }

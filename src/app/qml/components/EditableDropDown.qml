@@ -1,0 +1,227 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material as M
+import Ekhometron
+
+// An outlined text field with a label and a list of entries under it. A tap
+// opens the list; choosing an entry puts its text into the field and reports
+// its index. Typing keeps the list whole and highlights the first entry that
+// holds the typed text; Enter reports the highlighted entry, or no choice (-1)
+// when none is highlighted. The field's text belongs to the screen; only a
+// choice changes it.
+Item {
+    id: dropDown
+
+    required property string label
+    property var entries: []
+    property alias text: field.text
+    // The entry the keyboard would choose, -1 for none.
+    property int highlightedIndex: -1
+    readonly property alias field: field
+
+    signal reported(int index)
+
+    implicitWidth: 200
+    implicitHeight: Theme.fieldHeight
+
+    function open() {
+        highlightedIndex = entries.indexOf(field.text);
+        list.open();
+    }
+
+    function choose(index) {
+        if (index >= 0)
+            field.text = entries[index];
+        highlightedIndex = index;
+        list.close();
+        reported(index);
+    }
+
+    function firstHolding(text) {
+        const wanted = text.trim();
+        if (wanted.length === 0)
+            return -1;
+        for (let i = 0; i < entries.length; ++i) {
+            if (String(entries[i]).indexOf(wanted) >= 0)
+                return i;
+        }
+        return -1;
+    }
+
+    function moveHighlight(by) {
+        if (!list.visible) {
+            open();
+            return;
+        }
+        const last = entries.length - 1;
+        highlightedIndex = highlightedIndex < 0 ? (by > 0 ? 0 : last) : Math.max(0, Math.min(last, highlightedIndex + by));
+    }
+
+    TextField {
+        id: field
+
+        objectName: "dropDownField"
+        anchors.fill: parent
+        topPadding: 0
+        bottomPadding: 0
+        leftPadding: 12
+        rightPadding: 36
+        verticalAlignment: TextInput.AlignVCenter
+        selectByMouse: true
+
+        Accessible.role: Accessible.ComboBox
+        Accessible.name: dropDown.label
+
+        readonly property bool labelFloats: activeFocus || text.length > 0
+
+        background: Canvas {
+            // The label sits in a gap of the top border while it floats.
+            readonly property real gapStart: floatingLabel.x - 4
+            readonly property real gapEnd: floatingLabel.x + floatingLabel.width + 4
+            readonly property bool gap: field.labelFloats
+
+            implicitWidth: dropDown.implicitWidth
+            implicitHeight: Theme.fieldHeight
+            onGapChanged: requestPaint()
+            onGapEndChanged: requestPaint()
+            onWidthChanged: requestPaint()
+            onHeightChanged: requestPaint()
+
+            onPaint: {
+                const ctx = getContext("2d");
+                const r = Theme.fieldRadius;
+                const w = width - 1;
+                const h = height - 1;
+                ctx.reset();
+                ctx.lineWidth = 1;
+                ctx.strokeStyle = Theme.black;
+                ctx.beginPath();
+                ctx.moveTo(0.5 + (gap ? gapStart : r), 0.5);
+                ctx.lineTo(0.5 + r, 0.5);
+                ctx.arcTo(0.5, 0.5, 0.5, 0.5 + r, r);
+                ctx.lineTo(0.5, 0.5 + h - r);
+                ctx.arcTo(0.5, 0.5 + h, 0.5 + r, 0.5 + h, r);
+                ctx.lineTo(0.5 + w - r, 0.5 + h);
+                ctx.arcTo(0.5 + w, 0.5 + h, 0.5 + w, 0.5 + h - r, r);
+                ctx.lineTo(0.5 + w, 0.5 + r);
+                ctx.arcTo(0.5 + w, 0.5, 0.5 + w - r, 0.5, r);
+                ctx.lineTo(0.5 + (gap ? gapEnd : r), 0.5);
+                ctx.stroke();
+            }
+        }
+
+        Text {
+            id: floatingLabel
+
+            objectName: "dropDownLabel"
+            x: field.leftPadding
+            y: field.labelFloats ? -height / 2 : (field.height - height) / 2
+            text: dropDown.label
+            font.pixelSize: field.labelFloats ? 12 : Theme.textSize
+            color: field.activeFocus ? field.M.Material.accentColor : field.M.Material.hintTextColor
+            Accessible.ignored: true
+        }
+
+        // The arrow opens and closes the list as the field itself does.
+        Canvas {
+            id: arrow
+
+            objectName: "dropDownArrow"
+            width: 10
+            height: 5
+            anchors.right: parent.right
+            anchors.rightMargin: 13
+            anchors.verticalCenter: parent.verticalCenter
+            rotation: list.visible ? 180 : 0
+            onPaint: {
+                const ctx = getContext("2d");
+                ctx.reset();
+                ctx.fillStyle = field.M.Material.foreground;
+                ctx.beginPath();
+                ctx.moveTo(0, 0);
+                ctx.lineTo(width, 0);
+                ctx.lineTo(width / 2, height);
+                ctx.closePath();
+                ctx.fill();
+            }
+        }
+        MouseArea {
+            width: 36
+            height: parent.height
+            anchors.right: parent.right
+            onClicked: {
+                field.forceActiveFocus();
+                if (list.visible)
+                    list.close();
+                else
+                    dropDown.open();
+            }
+        }
+
+        onPressed: event => {
+            if (event.button === Qt.RightButton) {
+                contextMenu.popup();
+            } else if (list.visible) {
+                list.close();
+            } else {
+                dropDown.open();
+            }
+        }
+        onPressAndHold: contextMenu.popup()
+        onTextEdited: {
+            if (!list.visible)
+                list.open();
+            dropDown.highlightedIndex = dropDown.firstHolding(text);
+        }
+
+        Keys.onDownPressed: dropDown.moveHighlight(1)
+        Keys.onUpPressed: dropDown.moveHighlight(-1)
+        Keys.onReturnPressed: dropDown.choose(dropDown.highlightedIndex)
+        Keys.onEnterPressed: dropDown.choose(dropDown.highlightedIndex)
+        Keys.onEscapePressed: event => {
+            event.accepted = list.visible;
+            list.close();
+        }
+
+        FieldContextMenu {
+            id: contextMenu
+
+            objectName: "contextMenu"
+            field: field
+        }
+    }
+
+    Popup {
+        id: list
+
+        objectName: "dropDownList"
+        y: dropDown.height
+        width: dropDown.width
+        padding: 0
+        topPadding: 8
+        bottomPadding: 8
+        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutsideParent
+
+        contentItem: ListView {
+            implicitHeight: contentHeight
+            model: dropDown.entries
+            interactive: false
+            currentIndex: dropDown.highlightedIndex
+
+            delegate: ItemDelegate {
+                required property int index
+                required property string modelData
+
+                objectName: "dropDownEntry" + index
+                width: ListView.view.width
+                text: modelData
+                highlighted: index === dropDown.highlightedIndex
+                font.capitalization: Font.MixedCase
+                Accessible.name: modelData
+                onClicked: dropDown.choose(index)
+            }
+        }
+    }
+}

@@ -1,0 +1,139 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import Ekhometron
+
+// The offered notch sizes: one row per pair, in the columns width, "мм",
+// height, "мм" of fixed widths, every border line 1 wide, each cell's text at
+// its top. Without rows the table takes no room.
+//
+// A table may run to some hundreds of rows and must appear at once. It keeps
+// its full height, but is drawn in blocks of rows, and only the blocks near
+// the part of the scrolling screen in view hold their texts and lines; each
+// column of a block is one text of one line per row at the rows' pitch.
+Item {
+    id: table
+
+    // The rows' texts, element i of both lists in row i.
+    property var widths: []
+    property var heights: []
+
+    readonly property int rowCount: widths.length
+    // One border line and one line of text.
+    readonly property int rowHeight: Math.ceil(metrics.height) + 1
+    readonly property var columnX: [0, 50, 80, 130, 160]
+    readonly property int tableWidth: 50 + 30 + 50 + 30 + 1
+    readonly property int rowsPerBlock: 50
+
+    // The scrolling view that holds the table, if any, and the part of the
+    // table within a screen's height of what it shows (everything without one).
+    property Flickable view: null
+    readonly property real shownTop: view ? viewTop() - view.height : -Infinity
+    readonly property real shownBottom: view ? viewTop() + 2 * view.height : Infinity
+
+    implicitWidth: rowCount > 0 ? tableWidth : 0
+    implicitHeight: rowCount > 0 ? rowCount * rowHeight + 1 : 0
+
+    Accessible.role: Accessible.Table
+    Accessible.name: "Допустимые значения"
+
+    // The top of the view in the table's coordinates. It moves with the
+    // scrolling and with everything above the table.
+    function viewTop() {
+        const watched = [view.contentY, view.height, y, parent ? parent.y : 0];
+        return watched[0] - mapToItem(view.contentItem, 0, 0).y;
+    }
+
+    // The texts of one column for the rows first .. first + count - 1.
+    function cellTexts(column, first, count) {
+        if (column === 0)
+            return widths.slice(first, first + count).join("\n");
+        if (column === 2)
+            return heights.slice(first, first + count).join("\n");
+        return Array(count).fill("мм").join("\n");
+    }
+
+    Component.onCompleted: {
+        for (let p = parent; p; p = p.parent) {
+            if (p instanceof Flickable) {
+                view = p;
+                break;
+            }
+        }
+    }
+
+    FontMetrics {
+        id: metrics
+
+        font.pixelSize: Theme.textSize
+    }
+
+    // The column centres its items on half pixels at times; lines one pixel
+    // wide stay sharp only on whole ones.
+    Item {
+        x: Math.round(table.x) - table.x
+        y: Math.round(table.y) - table.y
+
+        Repeater {
+            model: Math.ceil(table.rowCount / table.rowsPerBlock)
+
+            Item {
+                id: block
+
+                required property int index
+                readonly property int firstRow: index * table.rowsPerBlock
+                readonly property int rows: Math.min(table.rowsPerBlock, table.rowCount - firstRow)
+                readonly property bool last: firstRow + rows === table.rowCount
+                readonly property bool shown: y + height >= table.shownTop && y <= table.shownBottom
+
+                objectName: "tableBlock" + index
+                y: firstRow * table.rowHeight
+                width: table.tableWidth
+                // The last block also holds the line under the table.
+                height: rows * table.rowHeight + (last ? 1 : 0)
+
+                Repeater {
+                    model: 4
+
+                    Text {
+                        required property int index
+
+                        objectName: "tableColumn" + index
+                        // Just clear of the lines: the longest value the ceiling
+                        // allows, 447.21, needs nearly all of the 50.
+                        x: table.columnX[index] + 1
+                        y: 1
+                        width: table.columnX[index + 1] - table.columnX[index] - 1
+                        text: block.shown ? table.cellTexts(index, block.firstRow, block.rows) : ""
+                        font.pixelSize: Theme.textSize
+                        lineHeightMode: Text.FixedHeight
+                        lineHeight: table.rowHeight
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
+                    }
+                }
+
+                Canvas {
+                    anchors.fill: parent
+                    visible: block.shown
+                    onVisibleChanged: requestPaint()
+                    onHeightChanged: requestPaint()
+
+                    onPaint: {
+                        const ctx = getContext("2d");
+                        ctx.reset();
+                        if (!block.shown)
+                            return;
+                        ctx.fillStyle = Theme.tableBorder;
+                        for (let r = 0; r < block.rows; ++r)
+                            ctx.fillRect(0, r * table.rowHeight, table.tableWidth, 1);
+                        if (block.last)
+                            ctx.fillRect(0, block.rows * table.rowHeight, table.tableWidth, 1);
+                        for (const x of table.columnX)
+                            ctx.fillRect(x, 0, 1, height);
+                    }
+                }
+            }
+        }
+    }
+}

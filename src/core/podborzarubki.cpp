@@ -1,0 +1,132 @@
+#include "core/podborzarubki.h"
+
+#include "core/notch_coefficient.h"
+#include "core/numbers.h"
+
+#include <cmath>
+
+namespace ekhometron {
+
+std::string_view label(ShagiLabel member)
+{
+    switch (member) {
+    case ShagiLabel::one:
+        return "0.1";
+    case ShagiLabel::two:
+        return "0.2";
+    case ShagiLabel::three:
+        return "0.3";
+    case ShagiLabel::four:
+        return "0.4";
+    case ShagiLabel::five:
+        return "0.5";
+    }
+    return {};
+}
+
+double step(ShagiLabel member)
+{
+    switch (member) {
+    case ShagiLabel::one:
+        return 0.1;
+    case ShagiLabel::two:
+        return 0.2;
+    case ShagiLabel::three:
+        return 0.3;
+    case ShagiLabel::four:
+        return 0.4;
+    case ShagiLabel::five:
+        return 0.5;
+    }
+    return 0.0;
+}
+
+void PodborZarubkiPageState::calculate()
+{
+    // Results of different calculations never mix, whatever stops this one.
+    candidateHeights = {};
+    candidateWidths = {};
+    acceptedHeights = {};
+    acceptedWidths = {};
+    heights.clear();
+    widths.clear();
+    equivArea = 0.0;
+    widthStep = 0.0;
+    requiredNotchArea = 0.0;
+    stepCount = 0;
+
+    const auto parsedAngle = parseDecimal(angleController);
+    if (!parsedAngle)
+        return;
+    angle = *parsedAngle;
+    coefficient = notchCoefficient(angle);
+
+    if (!selectedStep)
+        return;
+    widthStep = step(*selectedStep);
+
+    const auto parsedArea = parseDecimal(equivAreaController);
+    if (!parsedArea)
+        return;
+    equivArea = *parsedArea;
+
+    // A zero coefficient gives Infinity, or NaN for a zero area; both pass
+    // through the rounding and stop the walk below.
+    requiredNotchArea = roundFixed(equivArea / coefficient, 2);
+
+    const double q = requiredNotchArea / widthStep;
+    if (!std::isfinite(q))
+        return;
+    // Nearest whole number, a tie going away from zero (4.5 gives 5).
+    const double k = std::round(q);
+    if (k + 1 > static_cast<double>(maxCandidates))
+        return;
+    // A negative area (which the field never admits) leaves nothing to walk.
+    stepCount = k < 0 ? 0 : static_cast<std::int64_t>(k) + 1;
+
+    NotchEnumeration walk =
+        enumerateAcceptedRun(requiredNotchArea, widthStep, stepCount, diagnosticValuesAtEachEnd);
+    stepCount = 0;
+    candidateHeights = std::move(walk.candidateHeights);
+    candidateWidths = std::move(walk.candidateWidths);
+    acceptedHeights = std::move(walk.acceptedHeights);
+    acceptedWidths = std::move(walk.acceptedWidths);
+
+    writeDiagnosticLine(*m_diagnostics, candidateHeights);
+    writeDiagnosticLine(*m_diagnostics, candidateWidths);
+    heights = acceptedHeights.values();
+    widths = acceptedWidths.values();
+    writeDiagnosticLine(*m_diagnostics, acceptedHeights);
+    writeDiagnosticLine(*m_diagnostics, acceptedWidths);
+}
+
+std::string PodborZarubkiPageState::resultLineText() const
+{
+    return "s/N = " + formatDouble(equivArea) + " / " + formatDouble(coefficient) + " = " +
+           formatDouble(requiredNotchArea) + " мм²";
+}
+
+namespace {
+
+std::vector<std::string> formatted(const std::vector<double>& values)
+{
+    std::vector<std::string> texts;
+    texts.reserve(values.size());
+    for (double value : values)
+        texts.push_back(formatDouble(value));
+    return texts;
+}
+
+} // namespace
+
+std::vector<std::string> PodborZarubkiPageState::widthTexts() const
+{
+    return formatted(widths);
+}
+
+std::vector<std::string> PodborZarubkiPageState::heightTexts() const
+{
+    return formatted(heights);
+}
+
+} // namespace ekhometron

@@ -1,0 +1,96 @@
+#pragma once
+
+#include "core/notch_enumeration.h"
+
+#include <array>
+#include <cstdint>
+#include <iostream>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ekhometron {
+
+// The width steps offered by the drop-down, in the order of its entries.
+enum class ShagiLabel
+{
+    one,
+    two,
+    three,
+    four,
+    five
+};
+
+inline constexpr std::array<ShagiLabel, 5> shagiLabels{ShagiLabel::one, ShagiLabel::two, ShagiLabel::three,
+                                                       ShagiLabel::four, ShagiLabel::five};
+
+// The text of the member's drop-down entry.
+std::string_view label(ShagiLabel member);
+// The member's width step in millimetres.
+double step(ShagiLabel member);
+
+// The notch size selection: the notch area S = S_eq / N, then every width
+// t × n for n from k + 1 down to 1 (k the whole number nearest to S / t) with
+// the height that gives S, offered when 0.5 <= h / w <= 4.
+class PodborZarubkiPageState
+{
+public:
+    // Above this many candidates the calculation stops with an empty table:
+    // the area field takes any number of digits, and the screen must answer
+    // at once whatever was typed.
+    static constexpr std::int64_t maxCandidates = 100'000;
+    // A diagnostic line of more than twice this many values shows this many
+    // at each end and "<N values left out>" between them, so that a long
+    // walk costs no more than a short one. The rows are never shortened.
+    static constexpr std::size_t diagnosticValuesAtEachEnd = 500;
+
+    // The four diagnostic lines of each completed walk go to `diagnostics`.
+    explicit PodborZarubkiPageState(std::ostream& diagnostics = std::cout)
+        : m_diagnostics(&diagnostics)
+    {
+    }
+
+    // The texts of the fields, as the operator left them.
+    std::string equivAreaController;
+    std::string stepController = " ";
+    std::string angleController;
+
+    std::optional<ShagiLabel> selectedStep;
+
+    // The inputs of the last calculation and its results.
+    double equivArea = 0.0;
+    double widthStep = 0.0;
+    double angle = 0.0;
+    double coefficient = 0.0;
+    double requiredNotchArea = 0.0;
+    std::int64_t stepCount = 0;
+    // Past twice diagnosticValuesAtEachEnd candidates the two candidate
+    // tables hold only what the diagnostic lines show; the accepted tables
+    // are always complete.
+    CandidateTable candidateHeights;
+    CandidateTable candidateWidths;
+    CandidateTable acceptedHeights;
+    CandidateTable acceptedWidths;
+    std::vector<double> heights;
+    std::vector<double> widths;
+
+    // A choice in the drop-down (none: no choice); it calculates nothing.
+    void selectStep(std::optional<ShagiLabel> member) { selectedStep = member; }
+
+    // Reads angle, step and area in this order, storing each at once; a read
+    // that fails, or a walk too long or without end, stops the calculation
+    // and keeps what is stored, with an emptied table.
+    void calculate();
+
+    std::string resultLineText() const;
+    // The table's rows, widest first.
+    std::vector<std::string> widthTexts() const;
+    std::vector<std::string> heightTexts() const;
+
+private:
+    std::ostream* m_diagnostics;
+};
+
+} // namespace ekhometron

@@ -1,0 +1,313 @@
+import QtQuick
+import QtTest
+import Ekhometron
+
+// The notch-size screen driven through its real fields, drop-down and
+// button: what it shows first, the worked example, the drop-down's choices,
+// and a table far longer than the window.
+Item {
+    id: root
+
+    width: 560
+    height: 1000
+
+    TestCase {
+        id: testCase
+
+        name: "PodborZarubkiPage"
+        when: windowShown
+
+        Component {
+            id: pageComponent
+
+            PodborZarubkiPage {
+                width: root.width
+                height: root.height
+            }
+        }
+
+        function makePage() {
+            const page = createTemporaryObject(pageComponent, root);
+            tryVerify(() => page.visible && page.width > 0);
+            waitForItemPolished(findChild(page, "column"));
+            return page;
+        }
+
+        function item(page, name) {
+            const found = findChild(page, name);
+            verify(found, name);
+            return found;
+        }
+
+        // Scrolls the screen so that the whole of `target` is in view.
+        function reveal(page, target) {
+            const view = item(page, "scrollView");
+            const top = target.mapToItem(view.contentItem, 0, 0).y;
+            if (top < view.contentY || top + target.height > view.contentY + view.height)
+                view.contentY = Math.max(0, Math.min(top - 20, view.contentHeight - view.height));
+            waitForItemPolished(target);
+        }
+
+        function typeInto(page, fieldName, text) {
+            const field = item(page, fieldName);
+            reveal(page, field);
+            mouseClick(field);
+            field.selectAll();
+            keyClick(Qt.Key_Delete);
+            for (const c of text)
+                keyClick(c);
+            compare(field.text, text, "typed into " + fieldName);
+        }
+
+        function dropDown(page) {
+            return item(page, "stepDropDown");
+        }
+
+        function list(page) {
+            return item(dropDown(page), "dropDownList");
+        }
+
+        // Opens the list with a tap on the field and taps the entry.
+        function chooseStep(page, index) {
+            const box = dropDown(page);
+            reveal(page, box);
+            mouseClick(box.field);
+            tryCompare(list(page), "opened", true);
+            const entry = list(page).contentItem.itemAtIndex(index);
+            verify(entry, "entry " + index);
+            mouseClick(entry);
+            tryCompare(list(page), "visible", false);
+        }
+
+        function press(page) {
+            const button = item(page, "calculateButton");
+            reveal(page, button);
+            mouseClick(button);
+            waitForItemPolished(item(page, "column"));
+        }
+
+        function resultLine(page) {
+            return item(page, "resultLine").text;
+        }
+
+        // The rows of the table as the page shows them: the four column texts
+        // of every block that is drawn, split into lines.
+        function shownRows(page) {
+            const table = item(page, "resultTable");
+            const rows = [];
+            for (let b = 0; b * table.rowsPerBlock < table.rowCount; ++b) {
+                const block = findChild(table, "tableBlock" + b);
+                if (!block.shown)
+                    continue;
+                const columns = [];
+                for (let c = 0; c < 4; ++c)
+                    columns.push(findChild(block, "tableColumn" + c).text.split("\n"));
+                for (let r = 0; r < columns[0].length; ++r)
+                    rows.push([block.firstRow + r, columns[0][r], columns[1][r], columns[2][r], columns[3][r]].join(" "));
+            }
+            return rows;
+        }
+
+        // The items stand in this order, top to bottom (a table without rows
+        // takes no room, and the column then leaves it out).
+        function verifyOrder(page) {
+            const order = ["backButton", "titleText", "inputHeading", "areaInstruction", "areaField",
+                "stepInstruction", "stepToolInstruction", "stepDropDown", "angleInstruction", "angleField",
+                "resultHeading", "conversionInstruction", "resultLine", "allowedCaption", "columnHeader",
+                "resultTable", "calculateButton"];
+            for (let i = 1; i < order.length; ++i)
+                verify(item(page, order[i]).y >= item(page, order[i - 1]).y + item(page, order[i - 1]).height,
+                       order[i] + " below " + order[i - 1]);
+        }
+
+        function test_firstDisplay() {
+            const page = makePage();
+            const texts = {};
+            for (const name of ["titleText", "inputHeading", "areaInstruction", "stepInstruction",
+                    "stepToolInstruction", "angleInstruction", "resultHeading", "conversionInstruction",
+                    "resultLine", "allowedCaption", "columnHeader"])
+                texts[name] = item(page, name).text;
+            compare(texts, {
+                titleText: "Подбор размеров \"зарубки\" для изготовления настроечного образца по известной эквивалентной площади и углу ввода ПЭП. (Коэффициенты по ГОСТ Р 55724-2013) ",
+                inputHeading: "Исходные данные:",
+                areaInstruction: "Введите эквивалентную площадь (площадь плоскодонного отверстия) в мм²",
+                stepInstruction: "Выберите шаг для ширины \"зарубки\" в мм от 0.1 до 0.5.",
+                stepToolInstruction: "Для удобства при изготовлении исходя из имеющегося инструмента",
+                angleInstruction: "Введите угол ввода ПЭП в градусах. От 38 до 75 градусов.",
+                resultHeading: "Результат:",
+                conversionInstruction: "Преобразуем эквивалентную площадь (площадь плоскодонного отверстия) в площадь \"зарубки\" с помощью коэффицента",
+                resultLine: "s/N = 0.0 / 0.0 = 0.0 мм²",
+                allowedCaption: "Допустимые значения:",
+                columnHeader: "Ширина:      Высота:  "
+            });
+            compare(item(page, "areaField").text, "");
+            compare(item(page, "angleField").text, "");
+            compare(dropDown(page).text, " ", "the drop-down's field holds one blank");
+            compare(item(dropDown(page), "dropDownLabel").text, "Шаг по ширине");
+            compare(dropDown(page).field.Accessible.name, "Шаг по ширине");
+            const table = item(page, "resultTable");
+            compare(table.rowCount, 0);
+            compare(table.height, 0, "a table without rows takes no room");
+        }
+
+        function test_theStepsOfTheDropDown() {
+            const page = makePage();
+            reveal(page, dropDown(page));
+            mouseClick(dropDown(page).field);
+            tryCompare(list(page), "opened", true);
+            const labels = [];
+            for (let i = 0; i < 5; ++i)
+                labels.push(list(page).contentItem.itemAtIndex(i).text);
+            compare(labels, ["0.1", "0.2", "0.3", "0.4", "0.5"]);
+            compare(dropDown(page).highlightedIndex, -1, "no initial choice");
+            mouseClick(list(page).contentItem.itemAtIndex(3));
+            tryCompare(list(page), "visible", false);
+            compare(dropDown(page).text, "0.4", "the chosen entry's text fills the field");
+        }
+
+        function test_workedExample() {
+            const page = makePage();
+            typeInto(page, "areaField", "2");
+            chooseStep(page, 0);
+            compare(resultLine(page), "s/N = 0.0 / 0.0 = 0.0 мм²", "choosing does not calculate");
+            typeInto(page, "angleField", "65");
+            press(page);
+            compare(resultLine(page), "s/N = 2.0 / 0.65 = 3.08 мм²");
+            compare(shownRows(page), [
+                "0 2.4 мм 1.28 мм", "1 2.3 мм 1.34 мм", "2 2.2 мм 1.4 мм", "3 2.1 мм 1.47 мм",
+                "4 2.0 мм 1.54 мм", "5 1.9 мм 1.62 мм", "6 1.8 мм 1.71 мм", "7 1.7 мм 1.81 мм",
+                "8 1.6 мм 1.93 мм", "9 1.5 мм 2.05 мм", "10 1.4 мм 2.2 мм", "11 1.3 мм 2.37 мм",
+                "12 1.2 мм 2.57 мм", "13 1.1 мм 2.8 мм", "14 1.0 мм 3.08 мм", "15 0.9 мм 3.42 мм"
+            ]);
+            verifyOrder(page);
+
+            // Another step changes nothing until the next press, which empties
+            // the table before it fills it again.
+            chooseStep(page, 4);
+            compare(resultLine(page), "s/N = 2.0 / 0.65 = 3.08 мм²");
+            compare(item(page, "resultTable").rowCount, 16);
+            press(page);
+            compare(shownRows(page), ["0 2.0 мм 1.54 мм", "1 1.5 мм 2.05 мм", "2 1.0 мм 3.08 мм"]);
+        }
+
+        function test_theTableIsDrawnInTheBorderColour() {
+            const page = makePage();
+            typeInto(page, "areaField", "2");
+            chooseStep(page, 0);
+            typeInto(page, "angleField", "65");
+            press(page);
+            const table = item(page, "resultTable");
+            compare(table.width, 161);
+            compare(table.height, 16 * table.rowHeight + 1);
+            reveal(page, table);
+            waitForRendering(table);
+            // The table draws on whole pixels wherever the column puts it.
+            const corner = table.mapToItem(root, 0, 0);
+            const left = Math.round(corner.x);
+            const top = Math.round(corner.y);
+            const image = grabImage(root);
+            const border = Qt.color("#036A99");
+            const at = (x, y) => Qt.colorEqual(image.pixel(left + x, top + y), border);
+            // The lines around and between the cells, and inside a cell none.
+            const middle = Math.floor(table.rowHeight / 2);
+            for (const x of [0, 50, 80, 130, 160]) {
+                verify(at(x, middle), "vertical line at " + x);
+                verify(x === 160 || !at(x + 1, middle), "one pixel wide at " + x);
+            }
+            for (let r = 0; r <= 16; ++r) {
+                verify(at(45, r * table.rowHeight), "line above row " + r);
+                verify(r === 16 || !at(45, r * table.rowHeight + 1), "one pixel high above row " + r);
+            }
+            verify(!at(161, middle), "nothing right of the table");
+        }
+
+        function test_stopsEmptyTheTable_data() {
+            return [
+                { tag: "no step chosen", area: "2", step: -1, angle: "45", line: "s/N = 0.0 / 1.68 = 0.0 мм²" },
+                { tag: "area field empty", area: "", step: 0, angle: "45", line: "s/N = 0.0 / 1.68 = 0.0 мм²" },
+                { tag: "angle field empty", area: "2", step: 0, angle: "", line: "s/N = 0.0 / 0.65 = 0.0 мм²" },
+                { tag: "angle off the curve", area: "2", step: 0, angle: "5", line: "s/N = 2.0 / 0.0 = Infinity мм²" },
+                { tag: "above the ceiling", area: "9999.95", step: 0, angle: "75", line: "s/N = 9999.95 / 1.0 = 9999.95 мм²" },
+            ];
+        }
+
+        function test_stopsEmptyTheTable(data) {
+            const page = makePage();
+            // A complete calculation first, then the failing one.
+            typeInto(page, "areaField", "2");
+            chooseStep(page, 0);
+            typeInto(page, "angleField", "65");
+            press(page);
+            compare(item(page, "resultTable").rowCount, 16);
+
+            typeInto(page, "areaField", data.area);
+            if (data.step >= 0) {
+                chooseStep(page, data.step);
+            } else {
+                // Text that matches no entry, then Enter: the drop-down reports no choice.
+                typeInto(page, "dropDownField", "7");
+                keyClick(Qt.Key_Return);
+                tryCompare(list(page), "visible", false);
+            }
+            typeInto(page, "angleField", data.angle);
+            press(page);
+            compare(resultLine(page), data.line);
+            compare(item(page, "resultTable").rowCount, 0);
+            compare(item(page, "resultTable").height, 0);
+        }
+
+        function test_typingHighlightsAndEnterChooses() {
+            const page = makePage();
+            const box = dropDown(page);
+            typeInto(page, "dropDownField", "0.3");
+            verify(list(page).visible, "typing opens the list");
+            compare(list(page).contentItem.count, 5, "the list stays whole");
+            compare(box.highlightedIndex, 2);
+            verify(list(page).contentItem.itemAtIndex(2).highlighted);
+            // Typing alone chooses nothing. (A press beside the list closes it.)
+            typeInto(page, "areaField", "2");
+            tryCompare(list(page), "visible", false);
+            typeInto(page, "angleField", "65");
+            press(page);
+            compare(resultLine(page), "s/N = 0.0 / 0.65 = 0.0 мм²");
+
+            typeInto(page, "dropDownField", "5");
+            compare(box.highlightedIndex, 4);
+            keyClick(Qt.Key_Return);
+            compare(box.text, "0.5");
+            tryCompare(list(page), "visible", false);
+            press(page);
+            compare(resultLine(page), "s/N = 2.0 / 0.65 = 3.08 мм²");
+            compare(shownRows(page), ["0 2.0 мм 1.54 мм", "1 1.5 мм 2.05 мм", "2 1.0 мм 3.08 мм"]);
+        }
+
+        function test_enterInTheAngleFieldCalculates() {
+            const page = makePage();
+            typeInto(page, "areaField", "2");
+            chooseStep(page, 0);
+            typeInto(page, "angleField", "65");
+            keyClick(Qt.Key_Return);
+            compare(resultLine(page), "s/N = 2.0 / 0.65 = 3.08 мм²");
+        }
+
+        function test_aTableFarLongerThanTheWindow() {
+            const page = makePage();
+            typeInto(page, "areaField", "9999.94");
+            chooseStep(page, 0);
+            typeInto(page, "angleField", "75");
+            press(page);
+            const table = item(page, "resultTable");
+            compare(table.rowCount, 915);
+            compare(table.height, 915 * table.rowHeight + 1, "the table keeps its full height");
+            compare(shownRows(page)[0], "0 141.4 мм 70.72 мм");
+
+            // Scrolled to the end, the last rows are drawn.
+            const view = item(page, "scrollView");
+            view.contentY = view.contentHeight - view.height;
+            const rows = shownRows(page);
+            compare(rows[rows.length - 1], "914 50.0 мм 200.0 мм");
+            compare(rows[rows.length - 2], "913 50.1 мм 199.6 мм");
+            verify(!findChild(table, "tableBlock0").shown, "the top is far out of view");
+        }
+    }
+}
