@@ -14,6 +14,7 @@
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <utility>
 #include <vector>
 
@@ -27,7 +28,8 @@ struct Shot
     const char* location;
     int width;
     int height;
-    // Field object names and the texts typed into them before "Рассчитать".
+    // Field object names and the texts typed into them before "Рассчитать";
+    // a name starting with '@' is a drop-down, and its text the entry to choose.
     std::vector<std::pair<const char*, const char*>> fields;
 };
 
@@ -38,11 +40,16 @@ const std::vector<Shot> shots = {
     {"ekvivalentarea.png", "/ekvivalentarea", 560, 860,
      {{"angleField", "45"}, {"heightField", "2"}, {"widthField", "1.5"}}},
     {"ekvivalentarea-fresh.png", "/ekvivalentarea", 560, 860, {}},
-    {"podborzarubki.png", "/podborzarubki", 560, 860, {}},
-    {"sdefekta.png", "/sdefekta", 560, 860, {}},
-    {"zamenasop1.png", "/zamenasop1", 560, 860, {}},
-    {"zamenasop2.png", "/zamenasop2", 560, 860, {}},
-    {"snellius.png", "/snellius", 560, 860, {}},
+    {"podborzarubki.png", "/podborzarubki", 560, 1000, {}},
+    {"podborzarubki-worked.png", "/podborzarubki", 560, 1500,
+     {{"areaField", "2"}, {"@stepDropDown", "0"}, {"angleField", "65"}}},
+    {"sdefekta.png", "/sdefekta", 560, 1000, {{"areaField", "2"}, {"differenceField", "6"}}},
+    {"zamenasop1.png", "/zamenasop1", 560, 1400,
+     {{"hNormField", "2"}, {"bNormField", "2,5"}, {"hAvailField", "1.5"}, {"bAvailField", "2"}}},
+    {"zamenasop2.png", "/zamenasop2", 560, 1300,
+     {{"equivAreaField", "5"}, {"angleField", "50"}, {"hAvailField", "2"}, {"bAvailField", "1.5"}}},
+    {"snellius.png", "/snellius", 560, 1900,
+     {{"alpha1Field", "45"}, {"v1Field", "3230"}, {"v2Field", "3130"}}},
 };
 
 void settle(int milliseconds)
@@ -88,13 +95,17 @@ int main(int argc, char* argv[])
         settle(900);
         QQuickItem* page = currentPage(myApp);
         for (const auto& [name, text] : shot.fields) {
-            QObject* field = page->findChild<QObject*>(QString::fromLatin1(name));
+            const bool dropDown = name[0] == '@';
+            QObject* field = page->findChild<QObject*>(QString::fromLatin1(dropDown ? name + 1 : name));
             if (!field) {
                 std::fprintf(stderr, "%s: no field %s\n", shot.file, name);
                 ++failures;
                 continue;
             }
-            field->setProperty("text", QString::fromUtf8(text));
+            if (dropDown)
+                QMetaObject::invokeMethod(field, "choose", Q_ARG(QVariant, QVariant(std::atoi(text))));
+            else
+                field->setProperty("text", QString::fromUtf8(text));
         }
         if (!shot.fields.empty()) {
             if (QObject* button = page->findChild<QObject*>(QStringLiteral("calculateButton")))
