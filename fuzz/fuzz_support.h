@@ -1,0 +1,198 @@
+// What the fuzz targets share: a fault report that libFuzzer records as a
+// crash with its input, bitwise comparison of doubles, and a readable script
+// format for the calculator targets so that seed inputs can be written by hand.
+#pragma once
+
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace fuzzing {
+
+[[noreturn]] inline void fail(const char* what, const std::string& detail = {})
+{
+    std::fprintf(stderr, "invariant broken: %s %s\n", what, detail.c_str());
+    std::abort();
+}
+
+inline void check(bool holds, const char* what, const std::string& detail = {})
+{
+    if (!holds)
+        fail(what, detail);
+}
+
+// 0.0 and -0.0 differ, a NaN equals itself.
+inline bool same(double a, double b)
+{
+    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
+
+// Every text the screen shows is handed to Qt as UTF-8: a cut sequence would
+// show as a replacement character.
+inline bool validUtf8(std::string_view s)
+{
+    std::size_t i = 0;
+    while (i < s.size()) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        std::size_t n = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
+        if (n == 0 || i + n > s.size())
+            return false;
+        for (std::size_t k = 1; k < n; ++k)
+            if ((static_cast<unsigned char>(s[i + k]) >> 6) != 0x2)
+                return false;
+        i += n;
+    }
+    return true;
+}
+
+// A calculator script: one step a line. A line starting with a digit d sets
+// field d (modulo the screen's field count) to the rest of the line; "=" and
+// any other line press "Рассчитать". Screens with more inputs give further
+// letters a meaning of their own. The script always ends with a calculation.
+struct Step
+{
+    enum Kind
+    {
+        SetField,
+        Calculate,
+        Other
+    } kind;
+    std::size_t field;
+    char letter;
+    std::string_view text;
+};
+
+inline std::vector<Step> readScript(const std::uint8_t* data, std::size_t size, std::size_t fieldCount)
+{
+    std::vector<Step> steps;
+    const std::string_view all(reinterpret_cast<const char*>(data), size);
+    std::size_t start = 0;
+    while (start <= all.size()) {
+        std::size_t end = all.find('\n', start);
+        if (end == std::string_view::npos)
+            end = all.size();
+        const std::string_view line = all.substr(start, end - start);
+        start = end + 1;
+        if (line.empty())
+            continue;
+        const char first = line.front();
+        if (first >= '0' && first <= '9')
+            steps.push_back(
+                {Step::SetField, static_cast<std::size_t>(first - '0') % fieldCount, first, line.substr(1)});
+        else if (first >= 'a' && first <= 'z')
+            steps.push_back({Step::Other, 0, first, line.substr(1)});
+        else
+            steps.push_back({Step::Calculate, 0, first, {}});
+    }
+    steps.push_back({Step::Calculate, 0, '=', {}});
+    return steps;
+}
+
+} // namespace fuzzing
+
+#include "core/numbers.h"
+
+#include <functional>
+#include <optional>
+
+namespace fuzzing {
+
+// The frame every calculator shares: fields read in a fixed order, each value
+// stored at once, the first field that cannot be read ending the calculation
+// with everything else as it was. A screen lists its reads in that order and
+// its results; check() compares a state before and after one calculation.
+class Frame
+{
+public:
+    enum class Reader
+    {
+        Decimal,
+        Whole
+    };
+
+    struct Read
+    {
+        const char* name;
+        Reader reader;
+        std::function<std::string()> text;
+        std::function<std::uint64_t()> member;
+    };
+
+    void field(const char* name, Reader reader, std::function<std::string()> text,
+               std::function<std::uint64_t()> member)
+    {
+        m_reads.push_back({name, reader, std::move(text), std::move(member)});
+    }
+    void result(std::function<std::uint64_t()> member) { m_results.push_back(std::move(member)); }
+
+    struct Snapshot
+    {
+        std::vector<std::string> texts;
+        std::vector<std::uint64_t> members;
+        std::vector<std::uint64_t> results;
+    };
+
+    Snapshot take() const
+    {
+        Snapshot s;
+        for (const Read& r : m_reads) {
+            s.texts.push_back(r.text());
+            s.members.push_back(r.member());
+        }
+        for (const auto& r : m_results)
+            s.results.push_back(r());
+        return s;
+    }
+
+    // Whether every field was read, so that the results are those of the
+    // fields now shown.
+    bool check(const Snapshot& before) const
+    {
+        const Snapshot after = take();
+        fuzzing::check(after.texts == before.texts, "calculating never changes a field's text");
+        bool failed = false;
+        for (std::size_t i = 0; i < m_reads.size(); ++i) {
+            const Read& r = m_reads[i];
+            std::optional<std::uint64_t> parsed;
+            if (!failed) {
+                if (r.reader == Reader::Decimal) {
+                    if (const auto v = ekhometron::parseDecimal(before.texts[i]))
+                        parsed = std::bit_cast<std::uint64_t>(*v);
+                } else if (const auto v = ekhometron::parseWhole(before.texts[i])) {
+                    parsed = static_cast<std::uint64_t>(*v);
+                }
+                failed = !parsed;
+            }
+            if (parsed)
+                fuzzing::check(after.members[i] == *parsed, "a read field is stored at once", r.name);
+            else
+                fuzzing::check(after.members[i] == before.members[i],
+                               "a field after a failed read keeps its value", r.name);
+        }
+        if (failed)
+            fuzzing::check(after.results == before.results, "a failed read leaves the results as they were");
+        return !failed;
+    }
+
+private:
+    std::vector<Read> m_reads;
+    std::vector<std::function<std::uint64_t()>> m_results;
+};
+
+inline std::uint64_t bits(double x)
+{
+    return std::bit_cast<std::uint64_t>(x);
+}
+
+// A value the screen stored through roundFixed(·, digits) is its own rounding.
+inline void checkRounded(double x, int digits, const char* what)
+{
+    check(same(ekhometron::roundFixed(x, digits), x), what);
+}
+
+} // namespace fuzzing

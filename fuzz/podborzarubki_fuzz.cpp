@@ -1,0 +1,135 @@
+// The notch-size calculator fed any field texts and drop-down choices in any
+// order of calculations. Script format: fuzz_support.h, with fields 0 area,
+// 1 the drop-down's own text, 2 angle, and "s<d>" choosing width step d
+// (0 to 4; anything else: no choice).
+#include "fuzz_support.h"
+
+#include "core/notch_coefficient.h"
+#include "core/notch_enumeration.h"
+#include "core/podborzarubki.h"
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+
+using namespace fuzzing;
+using ekhometron::PodborZarubkiPageState;
+
+namespace {
+
+std::size_t lineCount(const std::string& s)
+{
+    return static_cast<std::size_t>(std::count(s.begin(), s.end(), '\n'));
+}
+
+// The screen's table as the operator reads it.
+void checkTable(const PodborZarubkiPageState& state)
+{
+    const std::vector<std::string> widths = state.widthTexts();
+    const std::vector<std::string> heights = state.heightTexts();
+    check(state.widths.size() == state.heights.size(), "as many widths as heights");
+    check(widths.size() == state.widths.size() && heights.size() == state.heights.size(),
+          "one row per accepted pair");
+    for (std::size_t i = 0; i < widths.size(); ++i) {
+        const auto w = ekhometron::parseDecimal(widths[i]);
+        const auto h = ekhometron::parseDecimal(heights[i]);
+        check(w && h, "the shown values are numbers", widths[i] + " " + heights[i]);
+        check(same(*w, state.widths[i]) && same(*h, state.heights[i]), "the rows show the stored pairs");
+        const double ratio = *h / *w;
+        check(ratio >= 0.5 && ratio <= 4, "every shown row passes the ratio test",
+              widths[i] + " " + heights[i]);
+        if (i > 0) {
+            check(state.widths[i] < state.widths[i - 1], "widths strictly decreasing", widths[i]);
+            check(state.heights[i] >= state.heights[i - 1], "heights never decreasing", heights[i]);
+        }
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    std::ostringstream diagnostics;
+    PodborZarubkiPageState state(diagnostics);
+    std::string* fields[] = {&state.equivAreaController, &state.stepController, &state.angleController};
+
+    for (const Step& step : readScript(data, size, 3)) {
+        if (step.kind == Step::SetField) {
+            *fields[step.field] = std::string(step.text);
+            continue;
+        }
+        if (step.kind == Step::Other) {
+            if (step.letter == 's') {
+                const int index = step.text.empty() ? -1 : step.text.front() - '0';
+                if (index >= 0 && index < static_cast<int>(ekhometron::shagiLabels.size()))
+                    state.selectStep(ekhometron::shagiLabels[static_cast<std::size_t>(index)]);
+                else
+                    state.selectStep(std::nullopt);
+            }
+            continue;
+        }
+
+        const PodborZarubkiPageState before = state;
+        diagnostics.str({});
+        state.calculate();
+        const std::string written = diagnostics.str();
+
+        check(state.equivAreaController == before.equivAreaController &&
+                  state.stepController == before.stepController &&
+                  state.angleController == before.angleController &&
+                  state.selectedStep == before.selectedStep,
+              "calculating never changes the inputs");
+        check(state.stepCount == 0, "the counter ends at 0");
+        checkTable(state);
+        check(lineCount(written) == 0 || lineCount(written) == 4, "four diagnostic lines or none", written);
+        if (lineCount(written) == 0)
+            check(state.heights.empty(), "no table without a walk");
+
+        // The reads in order: angle, step, area; each stop keeps the rest.
+        const auto angle = ekhometron::parseDecimal(before.angleController);
+        if (!angle) {
+            check(same(state.angle, before.angle) && same(state.coefficient, before.coefficient),
+                  "an unread angle keeps the previous angle and coefficient");
+        } else {
+            check(same(state.angle, *angle), "the angle is stored at once");
+            check(same(state.coefficient, ekhometron::notchCoefficient(*angle)),
+                  "the coefficient of the angle");
+        }
+        const bool stepRead = angle && before.selectedStep;
+        check(same(state.widthStep, stepRead ? ekhometron::step(*before.selectedStep) : 0.0),
+              "the width step is the chosen one, 0 before it is read");
+        const auto area = stepRead ? ekhometron::parseDecimal(before.equivAreaController) : std::nullopt;
+        check(same(state.equivArea, area ? *area : 0.0), "the area is stored once read, 0 before");
+        if (!area) {
+            check(same(state.requiredNotchArea, 0.0), "no notch area before the area is read");
+            check(written.empty(), "no diagnostics from a stopped calculation");
+            continue;
+        }
+        checkRounded(state.requiredNotchArea, 2, "the notch area is rounded to 2 places");
+
+        // The quick walk against the plain one, where the plain one is short.
+        const double q = state.requiredNotchArea / state.widthStep;
+        if (std::isfinite(q) && q >= 0 && q < 1500) {
+            const auto start = static_cast<std::int64_t>(std::round(q)) + 1;
+            const ekhometron::NotchEnumeration every =
+                ekhometron::enumerateEveryCandidate(state.requiredNotchArea, state.widthStep, start);
+            check(every.acceptedHeights == state.acceptedHeights &&
+                      every.acceptedWidths == state.acceptedWidths,
+                  "the quick walk accepts what the full walk accepts", before.equivAreaController);
+            if (start <= static_cast<std::int64_t>(2 * PodborZarubkiPageState::diagnosticValuesAtEachEnd))
+                check(every.candidateHeights == state.candidateHeights &&
+                          every.candidateWidths == state.candidateWidths,
+                      "a short walk keeps every candidate");
+            check(lineCount(written) == 4, "a finished walk writes its four lines", written);
+        }
+
+        // The same inputs again give the same table, not a doubled one.
+        PodborZarubkiPageState again = state;
+        again.calculate();
+        check(again.widths == state.widths && again.heights == state.heights &&
+                  again.resultLineText() == state.resultLineText(),
+              "calculating twice gives the same screen");
+        check(validUtf8(state.resultLineText()), "a shown text is UTF-8");
+    }
+    return 0;
+}

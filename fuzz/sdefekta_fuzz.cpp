@@ -1,0 +1,38 @@
+// The defect-area calculator fed any field texts in any order of
+// calculations (script format: fuzz_support.h; fields 0 area, 1 difference).
+#include "fuzz_support.h"
+
+#include "core/sdefekta.h"
+
+using namespace fuzzing;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    ekhometron::SdefektaPageState state;
+    Frame frame;
+    frame.field(
+        "area", Frame::Reader::Decimal, [&] { return state.areaController; },
+        [&] { return bits(state.area); });
+    frame.field(
+        "difference", Frame::Reader::Decimal, [&] { return state.differenceController; },
+        [&] { return bits(state.difference); });
+    frame.result([&] { return bits(state.detectedArea); });
+    std::string* fields[] = {&state.areaController, &state.differenceController};
+
+    for (const Step& step : readScript(data, size, 2)) {
+        if (step.kind == Step::SetField) {
+            *fields[step.field] = std::string(step.text);
+            continue;
+        }
+        const Frame::Snapshot before = frame.take();
+        state.calculate();
+        if (frame.check(before))
+            checkRounded(state.detectedArea, 4, "the defect area is rounded to 4 places");
+        for (const std::string& text : {state.substitutionText(), state.detectedAreaResultText()})
+            check(validUtf8(text), "a shown text is UTF-8", text);
+        check(state.detectedAreaResultText().find(ekhometron::formatDouble(state.detectedArea)) !=
+                  std::string::npos,
+              "the result box shows the stored area");
+    }
+    return 0;
+}

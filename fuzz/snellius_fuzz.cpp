@@ -1,0 +1,43 @@
+// The probe-angle calculator fed any field texts in any order of
+// calculations (script format: fuzz_support.h; fields 0 v1, 1 v2, 2 alpha1).
+#include "fuzz_support.h"
+
+#include "core/snellius.h"
+
+#include <cmath>
+
+using namespace fuzzing;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    ekhometron::SnelliusPageState state;
+    Frame frame;
+    frame.field(
+        "v1", Frame::Reader::Decimal, [&] { return state.v1Controller; }, [&] { return bits(state.v1); });
+    frame.field(
+        "v2", Frame::Reader::Decimal, [&] { return state.v2Controller; }, [&] { return bits(state.v2); });
+    frame.field(
+        "alpha1", Frame::Reader::Decimal, [&] { return state.alpha1Controller; },
+        [&] { return bits(state.alpha1); });
+    frame.result([&] { return bits(state.alpha2); });
+    std::string* fields[] = {&state.v1Controller, &state.v2Controller, &state.alpha1Controller};
+
+    for (const Step& step : readScript(data, size, 3)) {
+        if (step.kind == Step::SetField) {
+            *fields[step.field] = std::string(step.text);
+            continue;
+        }
+        const Frame::Snapshot before = frame.take();
+        state.calculate();
+        if (frame.check(before)) {
+            checkRounded(state.alpha2, 2, "the angle is rounded to 2 places");
+            // An arcsine in degrees, rounded: never beyond a right angle.
+            check(std::isnan(state.alpha2) || std::fabs(state.alpha2) <= 90.01, "the angle is an arcsine");
+        }
+        for (const std::string& text : {state.substitutionText(), state.alpha2ResultText()})
+            check(validUtf8(text), "a shown text is UTF-8", text);
+        check(state.alpha2ResultText().find(ekhometron::formatDouble(state.alpha2)) != std::string::npos,
+              "the result box shows the stored angle");
+    }
+    return 0;
+}
