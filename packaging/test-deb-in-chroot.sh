@@ -3,7 +3,7 @@
 # there, as an operator's fresh machine would:
 #   packaging/test-deb-in-chroot.sh DEB [ROOT_DIR] [SHOTS_DIR]
 # ROOT_DIR (default /var/tmp/ekhometron-bookworm) is made once with debootstrap
-# (minbase) and reused; every run first removes the package again. The program
+# (minbase) and kept clean; every run works in a fresh copy of it. The program
 # is installed with apt and --no-install-recommends, so only its Depends come
 # along; then, as separate packages, the tools of the test itself (Xvfb, xwd,
 # xdotool). Writes SHOTS_DIR/chroot-menu.png and chroot-keyboard.png (the
@@ -13,7 +13,8 @@
 set -euo pipefail
 
 deb=$(realpath "${1:?usage: $0 DEB [ROOT_DIR] [SHOTS_DIR]}")
-target=${2:-/var/tmp/ekhometron-bookworm}
+clean=${2:-/var/tmp/ekhometron-bookworm}
+target="$clean-run"
 shots=$(realpath -m "${3:-$(dirname "$deb")}")
 mirror=${DEBIAN_MIRROR:-http://deb.debian.org/debian}
 mkdir -p "$shots"
@@ -31,17 +32,27 @@ mount_into() { # type-or-bind source dir
     mounted+=("$target/$3")
 }
 
-if [ ! -f "$target/.ekhometron-root-ready" ]; then
-    echo "test-deb: debootstrap bookworm into $target"
-    rm -rf "$target"
-    debootstrap --variant=minbase bookworm "$target" "$mirror"
-    cat >"$target/etc/apt/sources.list" <<EOF
+if [ ! -f "$clean/.ekhometron-root-ready" ]; then
+    echo "test-deb: debootstrap bookworm into $clean"
+    rm -rf "$clean"
+    debootstrap --variant=minbase bookworm "$clean" "$mirror"
+    cat >"$clean/etc/apt/sources.list" <<EOF
 deb $mirror bookworm main
 deb $mirror bookworm-updates main
 deb http://deb.debian.org/debian-security bookworm-security main
 EOF
-    touch "$target/.ekhometron-root-ready"
+    touch "$clean/.ekhometron-root-ready"
 fi
+echo "test-deb: a fresh copy of the clean root: $target"
+# A run that was killed may have left /dev bound in there: never delete
+# through a mount.
+{ grep -o " $target/[^ ]*" /proc/mounts || true; } | sort -r | xargs -r -n 1 umount -l
+if grep -q " $target/" /proc/mounts; then
+    echo "test-deb: still mounted under $target, not deleting it" >&2
+    exit 1
+fi
+rm -rf --one-file-system "$target"
+cp -a "$clean" "$target"
 
 mount_into proc proc proc
 mount_into bind /dev dev
@@ -49,8 +60,6 @@ mount_into bind /dev/pts dev/pts
 mount_into tmpfs tmpfs dev/shm
 cp /etc/resolv.conf "$target/etc/resolv.conf" 2>/dev/null || true
 
-echo "test-deb: a clean start: the package removed, the lists fresh"
-in_root dpkg --purge ekhometron >/dev/null 2>&1 || true
 in_root apt-get update -qq
 before=$(in_root dpkg-query -W -f='${Package}\n' | sort)
 

@@ -42,7 +42,8 @@ bool _virtualKeyboardInstalled()
 {
     const QString plugins = QLibraryInfo::path(QLibraryInfo::PluginsPath);
     const QString qml = QLibraryInfo::path(QLibraryInfo::QmlImportsPath);
-    return QFileInfo::exists(plugins + QStringLiteral("/platforminputcontexts/libqtvirtualkeyboardplugin.so")) &&
+    return QFileInfo::exists(plugins +
+                             QStringLiteral("/platforminputcontexts/libqtvirtualkeyboardplugin.so")) &&
            QFileInfo::exists(qml + QStringLiteral("/QtQuick/VirtualKeyboard/qmldir"));
 }
 

@@ -16,17 +16,17 @@ namespace ekhometron {
 struct KeyboardEnvironment
 {
     bool onLinux = false;
-    std::string imModule;         // QT_IM_MODULE
-    bool imModulesSet = false;    // QT_IM_MODULES (Qt 6.8): a list chosen by the desktop
-    bool waylandSession = false;  // WAYLAND_DISPLAY or XDG_SESSION_TYPE=wayland
-    bool touchScreen = false;     // a direct-touch input device is attached
-    bool keyboardInstalled = false;  // the Qt Virtual Keyboard plugin and QML module
+    std::string imModule;           // QT_IM_MODULE
+    bool imModulesSet = false;      // QT_IM_MODULES (Qt 6.8): a list chosen by the desktop
+    bool waylandSession = false;    // WAYLAND_DISPLAY or XDG_SESSION_TYPE=wayland
+    bool touchScreen = false;       // a direct-touch input device is attached
+    bool keyboardInstalled = false; // the Qt Virtual Keyboard plugin and QML module
 };
 
 struct KeyboardChoice
 {
-    bool inWindow = false;        // show Qt Virtual Keyboard inside the window
-    bool selectImModule = false;  // we set QT_IM_MODULE ourselves
+    bool inWindow = false;       // show Qt Virtual Keyboard inside the window
+    bool selectImModule = false; // we set QT_IM_MODULE ourselves
 };
 
 inline KeyboardChoice chooseKeyboard(const KeyboardEnvironment& env)

@@ -70,6 +70,8 @@ Item {
         rightPadding: 36
         verticalAlignment: TextInput.AlignVCenter
         selectByMouse: true
+        // The step is a number: the same numeric keyboard as the other fields.
+        inputMethodHints: Qt.ImhFormattedNumbersOnly | Qt.ImhNoPredictiveText // qmllint disable
 
         Accessible.role: Accessible.ComboBox
         Accessible.name: dropDown.label
