@@ -115,8 +115,9 @@ Item {
                 "stepInstruction", "stepToolInstruction", "stepDropDown", "angleInstruction", "angleField",
                 "resultHeading", "conversionInstruction", "resultLine", "allowedCaption", "columnHeader",
                 "resultTable", "calculateButton"];
+            const top = name => item(page, name).mapToItem(page, 0, 0).y;
             for (let i = 1; i < order.length; ++i)
-                verify(item(page, order[i]).y >= item(page, order[i - 1]).y + item(page, order[i - 1]).height,
+                verify(top(order[i]) >= top(order[i - 1]) + item(page, order[i - 1]).height,
                        order[i] + " below " + order[i - 1]);
         }
 

@@ -8,10 +8,13 @@ ScreenFrame {
     columnWidth: Theme.menuColumnWidth
 
     Gap {
-        size: 10
+        size: Theme.closeGap
     }
     Item {
         objectName: "logoBox"
+        anchors.horizontalCenter: parent ? parent.horizontalCenter : undefined
+        anchors.alignWhenCentered: false
+        width: Math.min(implicitWidth, parent ? parent.width : implicitWidth)
         implicitWidth: 300
         implicitHeight: 200
 
@@ -26,10 +29,13 @@ ScreenFrame {
         }
     }
     Gap {
-        size: 10
+        size: Theme.closeGap
     }
     Text {
         objectName: "title"
+        anchors.horizontalCenter: parent ? parent.horizontalCenter : undefined
+        anchors.alignWhenCentered: false
+        width: Math.min(implicitWidth, parent ? parent.width : implicitWidth)
         text: "Эхометрон "
         font.pixelSize: Theme.titleSize
         font.weight: Font.Bold
@@ -37,16 +43,14 @@ ScreenFrame {
         Accessible.role: Accessible.Heading
         Accessible.name: text
     }
-    Gap {
-        size: 20
-    }
+    Gap {}
     MenuButton {
         objectName: "menuButton1"
         text: "1. Эквивалентная площадь \"зарубки\"" + " ".repeat(106)
         location: "/ekvivalentarea"
     }
     Gap {
-        size: 10
+        size: Theme.closeGap
     }
     MenuButton {
         objectName: "menuButton2"
@@ -54,7 +58,7 @@ ScreenFrame {
         location: "/podborzarubki"
     }
     Gap {
-        size: 10
+        size: Theme.closeGap
     }
     MenuButton {
         objectName: "menuButton3"
@@ -62,7 +66,7 @@ ScreenFrame {
         location: "/sdefekta"
     }
     Gap {
-        size: 10
+        size: Theme.closeGap
     }
     MenuButton {
         objectName: "menuButton4"
@@ -70,7 +74,7 @@ ScreenFrame {
         location: "/zamenasop1"
     }
     Gap {
-        size: 10
+        size: Theme.closeGap
     }
     MenuButton {
         objectName: "menuButton5"
@@ -78,7 +82,7 @@ ScreenFrame {
         location: "/zamenasop2"
     }
     Gap {
-        size: 10
+        size: Theme.closeGap
     }
     MenuButton {
         objectName: "menuButton6"
@@ -86,13 +90,14 @@ ScreenFrame {
         location: "/snellius"
     }
     Gap {
-        size: 10
+        size: Theme.closeGap
     }
-    Gap {
-        size: 20
-    }
+    Gap {}
     Text {
         objectName: "footer"
+        anchors.horizontalCenter: parent ? parent.horizontalCenter : undefined
+        anchors.alignWhenCentered: false
+        width: Math.min(implicitWidth, parent ? parent.width : implicitWidth)
         wrapMode: Text.Wrap
         horizontalAlignment: Text.AlignHCenter
         text: "© 2026 Команда «Эхометрон». Все права защищены."

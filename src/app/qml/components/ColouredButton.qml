@@ -13,6 +13,9 @@ Button {
     implicitWidth: Math.max(Theme.buttonMinWidth, implicitContentWidth + leftPadding + rightPadding)
     implicitHeight: Math.max(Theme.buttonMinHeight, implicitContentHeight + topPadding + bottomPadding)
     font.capitalization: Font.MixedCase
+    anchors.horizontalCenter: parent ? parent.horizontalCenter : undefined
+    anchors.alignWhenCentered: false
+    width: Math.min(implicitWidth, parent ? parent.width : implicitWidth)
     Material.background: Theme.lightBlue
     Material.foreground: Theme.blue
 

@@ -38,6 +38,9 @@ Item {
     implicitHeight: headingRowHeight + rows.length * dataRowHeight
     // A window narrower than the table cuts it off at the right.
     clip: true
+    anchors.horizontalCenter: parent ? parent.horizontalCenter : undefined
+    anchors.alignWhenCentered: false
+    width: Math.min(implicitWidth, parent ? parent.width : implicitWidth)
 
     Accessible.role: Accessible.Table
 

@@ -1,15 +1,16 @@
+import QtQuick
 import Ekhometron
 
 // The decibel result of a sensitivity screen in its box, and under it the
 // sentence that says which way to turn the sensitivity, when there is one.
-CentredColumn {
+Column {
     id: block
 
     required property string result
     required property string sentence
     required property bool sentenceShown
 
-    widthLimit: parent ? parent.width : 0
+    width: parent ? parent.width : implicitWidth
 
     ResultBox {
         objectName: "dbDiffResult"

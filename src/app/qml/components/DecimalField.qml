@@ -12,6 +12,8 @@ TextField {
     required property string instruction
     property alias pattern: filter.pattern
 
+    anchors.horizontalCenter: parent ? parent.horizontalCenter : undefined
+    anchors.alignWhenCentered: false
     width: Theme.fieldWidth
     implicitHeight: Theme.fieldHeight
     topPadding: 0

@@ -25,6 +25,9 @@ Item {
 
     implicitWidth: 200
     implicitHeight: Theme.fieldHeight
+    anchors.horizontalCenter: parent ? parent.horizontalCenter : undefined
+    anchors.alignWhenCentered: false
+    width: Math.min(implicitWidth, parent ? parent.width : implicitWidth)
 
     function open() {
         highlightedIndex = entries.indexOf(field.text);

@@ -1,11 +1,10 @@
 import QtQuick
+import Ekhometron
 
 // Empty space of a fixed height between two items of a column.
 Item {
-    property int size: 10
+    property int size: Theme.itemGap
 
-    implicitWidth: 1
-    implicitHeight: size
-    width: implicitWidth
-    height: implicitHeight
+    width: 1
+    height: size
 }

@@ -25,6 +25,9 @@ Button {
     padding: Theme.menuButtonPadding
     horizontalPadding: Theme.menuButtonPadding
     font.capitalization: Font.MixedCase
+    anchors.horizontalCenter: parent ? parent.horizontalCenter : undefined
+    anchors.alignWhenCentered: false
+    width: Math.min(implicitWidth, parent ? parent.width : implicitWidth)
 
     property real elevation: down ? Theme.menuButtonPressedElevation : Theme.menuButtonElevation
     Behavior on elevation {

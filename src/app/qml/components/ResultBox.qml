@@ -12,6 +12,9 @@ Rectangle {
     height: label.height
     color: Theme.lightBlue
     radius: Theme.resultBoxRadius
+    anchors.horizontalCenter: parent ? parent.horizontalCenter : undefined
+    anchors.alignWhenCentered: false
+    width: Math.min(implicitWidth, parent ? parent.width : implicitWidth)
 
     Accessible.role: Accessible.StaticText
     Accessible.name: label.text

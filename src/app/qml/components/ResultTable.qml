@@ -28,21 +28,20 @@ Item {
     // The scrolling view that holds the table, if any, and the part of the
     // table within a screen's height of what it shows (everything without one).
     property Flickable view: null
-    readonly property real shownTop: view ? viewTop() - view.height : -Infinity
-    readonly property real shownBottom: view ? viewTop() + 2 * view.height : Infinity
+    // The table stands in the screen's column, which stands in the view's
+    // content: where the view's top is in the table's coordinates.
+    readonly property real viewTop: view ? view.contentY - (parent ? parent.y : 0) - y : 0
+    readonly property real shownTop: view ? viewTop - view.height : -Infinity
+    readonly property real shownBottom: view ? viewTop + 2 * view.height : Infinity
 
     implicitWidth: rowCount > 0 ? tableWidth : 0
     implicitHeight: rowCount > 0 ? rowCount * rowHeight + 1 : 0
+    anchors.horizontalCenter: parent ? parent.horizontalCenter : undefined
+    anchors.alignWhenCentered: false
+    width: Math.min(implicitWidth, parent ? parent.width : implicitWidth)
 
     Accessible.role: Accessible.Table
     Accessible.name: "Допустимые значения"
-
-    // The top of the view in the table's coordinates. It moves with the
-    // scrolling and with everything above the table.
-    function viewTop() {
-        const watched = [view.contentY, view.height, y, parent ? parent.y : 0];
-        return watched[0] - mapToItem(view.contentItem, 0, 0).y;
-    }
 
     // The texts of one column for the rows first .. first + count - 1.
     function cellTexts(column, first, count) {

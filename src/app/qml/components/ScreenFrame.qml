@@ -43,7 +43,9 @@ Page {
         clip: true
         ScrollBar.vertical: ScrollBar {}
 
-        CentredColumn {
+        // Every item centres itself in the column and keeps within its width,
+        // so long texts wrap and buttons never grow wider than the screen.
+        Column {
             id: column
 
             objectName: "column"

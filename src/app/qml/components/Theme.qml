@@ -13,7 +13,14 @@ QtObject {
     readonly property url logoImage: "qrc:/assets/images/logo.png"
 
     readonly property int frameInset: 20
+    // The probe-angle screen keeps almost the whole width for its wide table.
+    readonly property int wideFrameInset: 1
     readonly property int menuColumnWidth: 500
+
+    // The space between two items of a screen's column, and the closer one
+    // (under a heading, around the result).
+    readonly property int itemGap: 20
+    readonly property int closeGap: 10
 
     readonly property int textSize: 14
     readonly property int headingSize: 20
@@ -35,4 +42,7 @@ QtObject {
     readonly property int stateAnimationDuration: 200
 
     readonly property int resultBoxRadius: 5
+
+    readonly property int velocityHeaderSize: 15
+    readonly property int velocityTableRadius: 20
 }

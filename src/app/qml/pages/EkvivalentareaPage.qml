@@ -1,4 +1,3 @@
-import QtQuick
 import Ekhometron
 
 // The notch's equivalent area Sп = N × b × h from the probe angle, its height
@@ -8,124 +7,54 @@ ScreenFrame {
     calculateButton: calcButton
 
     EkvivalentareaState {
-        id: state
+        id: calculator
 
-        widthText: widthField.text
-        heightText: heightField.text
-        angleText: angleField.text
+        widthText: widthInput.text
+        heightText: heightInput.text
+        angleText: angleInput.text
     }
 
     BackToMenuButton {
         objectName: "backButton"
     }
-    Gap {
-        size: 20
-    }
+    Gap {}
     InstructionText {
         objectName: "titleText"
         text: "Расчет эквивалентной площади \"зарубки\""
     }
-    Gap {
-        size: 20
-    }
-    InstructionText {
-        id: angleInstruction
+    Gap {}
+    LabelledField {
+        id: angleInput
 
-        objectName: "angleInstruction"
-        text: "Введите угол ввода ПЭП в градусах. От 38 до 75 градусов."
-    }
-    Gap {
-        size: 20
-    }
-    DecimalField {
-        id: angleField
-
-        objectName: "angleField"
-        instruction: angleInstruction.text
+        name: "angle"
+        instruction: "Введите угол ввода ПЭП в градусах. От 38 до 75 градусов."
         pattern: PatternValidator.ProbeAngle
     }
-    Gap {
-        size: 20
-    }
-    InstructionText {
-        id: heightInstruction
+    LabelledField {
+        id: heightInput
 
-        objectName: "heightInstruction"
-        text: "Введите высоту \"зарубки\" h в мм"
-    }
-    Gap {
-        size: 20
-    }
-    DecimalField {
-        id: heightField
-
-        objectName: "heightField"
-        instruction: heightInstruction.text
+        name: "height"
+        instruction: "Введите высоту \"зарубки\" h в мм"
         pattern: PatternValidator.UnsignedDecimal
     }
-    Gap {
-        size: 20
-    }
-    InstructionText {
-        id: widthInstruction
+    LabelledField {
+        id: widthInput
 
-        objectName: "widthInstruction"
-        text: "Введите ширину \"зарубки\" b в мм"
-    }
-    Gap {
-        size: 20
-    }
-    DecimalField {
-        id: widthField
-
-        objectName: "widthField"
-        instruction: widthInstruction.text
+        name: "width"
+        instruction: "Введите ширину \"зарубки\" b в мм"
         pattern: PatternValidator.UnsignedDecimal
     }
-    Gap {
-        size: 20
-    }
-    CentredColumn {
-        objectName: "coefficientBlock"
-        widthLimit: parent ? parent.width : 0
-        visible: state.coefficientShown
-
-        Row {
-            InstructionText {
-                anchors.verticalCenter: parent.verticalCenter
-                text: "Углу "
-            }
-            ResultBox {
-                objectName: "angleResult"
-                anchors.verticalCenter: parent.verticalCenter
-                text: state.angleResult
-            }
-            InstructionText {
-                anchors.verticalCenter: parent.verticalCenter
-                text: "соответствует коэффициент "
-            }
-            ResultBox {
-                objectName: "coefficientResult"
-                anchors.verticalCenter: parent.verticalCenter
-                text: state.coefficientResult
-            }
-        }
-        InstructionText {
-            text: "согласно рисунка 22 ГОСТ Р 55724-2013"
-        }
-    }
-    // Below 38 degrees an empty text stands in the block's place.
-    InstructionText {
-        objectName: "coefficientPlaceholder"
-        visible: !state.coefficientShown
-        text: ""
+    CoefficientBlock {
+        shown: calculator.coefficientShown
+        angleResult: calculator.angleResult
+        coefficientResult: calculator.coefficientResult
     }
     HeadingText {
         objectName: "resultHeading"
         text: "Результат:"
     }
     Gap {
-        size: 10
+        size: Theme.closeGap
     }
     InstructionText {
         objectName: "areaCaption"
@@ -133,25 +62,21 @@ ScreenFrame {
     }
     FormulaText {
         objectName: "formulaText"
-        text: state.formula
+        text: calculator.formula
     }
     ResultBox {
         objectName: "areaResult"
-        text: state.areaResult
+        text: calculator.areaResult
     }
-    Gap {
-        size: 20
-    }
+    Gap {}
     CalculateButton {
         id: calcButton
 
         objectName: "calculateButton"
-        onClicked: state.calculate()
+        onClicked: calculator.calculate()
     }
     Gap {
-        size: 10
+        size: Theme.closeGap
     }
-    Gap {
-        size: 20
-    }
+    Gap {}
 }

@@ -7,51 +7,36 @@ ScreenFrame {
     calculateButton: calcButton
 
     PodborZarubkiState {
-        id: state
+        id: calculator
 
-        equivAreaText: areaField.text
+        equivAreaText: areaInput.text
         stepText: stepDropDown.text
-        angleText: angleField.text
+        angleText: angleInput.text
     }
 
     BackToMenuButton {
         objectName: "backButton"
     }
-    Gap {
-        size: 20
-    }
+    Gap {}
     InstructionText {
         objectName: "titleText"
         text: "Подбор размеров \"зарубки\" для изготовления настроечного образца по известной эквивалентной площади и углу ввода ПЭП. (Коэффициенты по ГОСТ Р 55724-2013) "
     }
-    Gap {
-        size: 20
-    }
+    Gap {}
     HeadingText {
         objectName: "inputHeading"
         text: "Исходные данные:"
     }
     Gap {
-        size: 10
+        size: Theme.closeGap
     }
-    InstructionText {
-        id: areaInstruction
+    LabelledField {
+        id: areaInput
 
-        objectName: "areaInstruction"
-        text: "Введите эквивалентную площадь (площадь плоскодонного отверстия) в мм²"
-    }
-    Gap {
-        size: 10
-    }
-    DecimalField {
-        id: areaField
-
-        objectName: "areaField"
-        instruction: areaInstruction.text
+        name: "area"
+        instruction: "Введите эквивалентную площадь (площадь плоскодонного отверстия) в мм²"
         pattern: PatternValidator.UnsignedDecimal
-    }
-    Gap {
-        size: 20
+        gapAbove: Theme.closeGap
     }
     InstructionText {
         objectName: "stepInstruction"
@@ -61,87 +46,68 @@ ScreenFrame {
         objectName: "stepToolInstruction"
         text: "Для удобства при изготовлении исходя из имеющегося инструмента"
     }
-    Gap {
-        size: 20
-    }
+    Gap {}
     EditableDropDown {
         id: stepDropDown
 
         objectName: "stepDropDown"
         label: "Шаг по ширине"
-        entries: state.stepLabels
-        text: state.initialStepText
-        onReported: index => state.selectStep(index)
+        entries: calculator.stepLabels
+        text: calculator.initialStepText
+        onReported: index => calculator.selectStep(index)
     }
-    Gap {
-        size: 20
-    }
-    InstructionText {
-        id: angleInstruction
+    Gap {}
+    LabelledField {
+        id: angleInput
 
-        objectName: "angleInstruction"
-        text: "Введите угол ввода ПЭП в градусах. От 38 до 75 градусов."
-    }
-    Gap {
-        size: 10
-    }
-    DecimalField {
-        id: angleField
-
-        objectName: "angleField"
-        instruction: angleInstruction.text
+        name: "angle"
+        instruction: "Введите угол ввода ПЭП в градусах. От 38 до 75 градусов."
         pattern: PatternValidator.ProbeAngle
-    }
-    Gap {
-        size: 20
+        gapAbove: Theme.closeGap
     }
     HeadingText {
         objectName: "resultHeading"
         text: "Результат:"
     }
     Gap {
-        size: 10
+        size: Theme.closeGap
     }
     InstructionText {
         objectName: "conversionInstruction"
         text: "Преобразуем эквивалентную площадь (площадь плоскодонного отверстия) в площадь \"зарубки\" с помощью коэффицента"
     }
     Gap {
-        size: 10
+        size: Theme.closeGap
     }
     FormulaText {
         objectName: "resultLine"
-        text: state.resultLine
+        text: calculator.resultLine
     }
-    Gap {
-        size: 20
-    }
+    Gap {}
     InstructionText {
         objectName: "allowedCaption"
         text: "Допустимые значения:"
     }
     Gap {
-        size: 10
+        size: Theme.closeGap
     }
     InstructionText {
         objectName: "columnHeader"
         text: "Ширина:      Высота:  "
     }
     Gap {
-        size: 10
+        size: Theme.closeGap
     }
     ResultTable {
         objectName: "resultTable"
-        widths: state.widths
-        heights: state.heights
+        widths: calculator.widths
+        heights: calculator.heights
     }
-    Gap {
-        size: 20
-    }
+    Gap {}
     CalculateButton {
         id: calcButton
 
         objectName: "calculateButton"
-        onClicked: state.calculate()
+        onClicked: calculator.calculate()
     }
 }

@@ -7,76 +7,52 @@ ScreenFrame {
     calculateButton: calcButton
 
     SdefektaState {
-        id: state
+        id: calculator
 
-        areaText: areaField.text
-        differenceText: differenceField.text
+        areaText: areaInput.text
+        differenceText: differenceInput.text
     }
 
     BackToMenuButton {
         objectName: "backButton"
     }
     Gap {
-        size: 10
+        size: Theme.closeGap
     }
     InstructionText {
         objectName: "titleText"
         text: "Расчёт эквивалентной площади дефекта, выраженной в децибелах.     "
     }
     Gap {
-        size: 10
+        size: Theme.closeGap
     }
     HeadingText {
         objectName: "inputHeading"
         text: "Исходные данные:"
     }
     Gap {
-        size: 10
+        size: Theme.closeGap
     }
-    InstructionText {
-        id: areaInstruction
+    LabelledField {
+        id: areaInput
 
-        objectName: "areaInstruction"
-        text: "Введите эквивалентную площадь искомого дефекта (чувствительность контроля) в мм²"
-    }
-    Gap {
-        size: 20
-    }
-    DecimalField {
-        id: areaField
-
-        objectName: "areaField"
-        instruction: areaInstruction.text
+        name: "area"
+        instruction: "Введите эквивалентную площадь искомого дефекта (чувствительность контроля) в мм²"
         pattern: PatternValidator.UnsignedDecimal
     }
-    Gap {
-        size: 20
-    }
-    InstructionText {
-        id: differenceInstruction
+    LabelledField {
+        id: differenceInput
 
-        objectName: "differenceInstruction"
-        text: "Введите разницу в децибелах между искомым и обнаруженным дефектом"
-    }
-    Gap {
-        size: 20
-    }
-    DecimalField {
-        id: differenceField
-
-        objectName: "differenceField"
-        instruction: differenceInstruction.text
+        name: "difference"
+        instruction: "Введите разницу в децибелах между искомым и обнаруженным дефектом"
         pattern: PatternValidator.SignedDecimal
-    }
-    Gap {
-        size: 20
     }
     HeadingText {
         objectName: "resultHeading"
         text: "Результат:"
     }
     Gap {
-        size: 10
+        size: Theme.closeGap
     }
     FormulaText {
         objectName: "formulaText"
@@ -84,10 +60,10 @@ ScreenFrame {
     }
     FormulaText {
         objectName: "substitutionText"
-        text: state.substitution
+        text: calculator.substitution
     }
     Gap {
-        size: 10
+        size: Theme.closeGap
     }
     InstructionText {
         objectName: "areaCaption"
@@ -95,18 +71,18 @@ ScreenFrame {
     }
     ResultBox {
         objectName: "detectedAreaResult"
-        text: state.detectedAreaResult
+        text: calculator.detectedAreaResult
     }
     Gap {
-        size: 10
+        size: Theme.closeGap
     }
     CalculateButton {
         id: calcButton
 
         objectName: "calculateButton"
-        onClicked: state.calculate()
+        onClicked: calculator.calculate()
     }
     Gap {
-        size: 10
+        size: Theme.closeGap
     }
 }

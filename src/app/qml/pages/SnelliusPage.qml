@@ -1,111 +1,67 @@
 import Ekhometron
 
 // The probe angle in a second material by Snell's law, over a reference table
-// of sound velocities. The table is wide, so the screen keeps only a 1-pixel
+// of sound velocities. The table is wide, so the screen keeps only a narrow
 // inset.
 ScreenFrame {
     objectName: "SnelliusPage"
-    inset: 1
+    inset: Theme.wideFrameInset
     calculateButton: calcButton
 
     SnelliusState {
-        id: state
+        id: calculator
 
-        v1Text: v1Field.text
-        v2Text: v2Field.text
-        alpha1Text: alpha1Field.text
+        v1Text: v1Input.text
+        v2Text: v2Input.text
+        alpha1Text: alpha1Input.text
     }
 
     Gap {
-        size: 10
+        size: Theme.closeGap
     }
     BackToMenuButton {
         objectName: "backButton"
     }
-    Gap {
-        size: 20
-    }
+    Gap {}
     InstructionText {
         objectName: "lawText"
         text: "Расчет угла ввода ПЭП производится по закону Снеллиуса "
     }
-    Gap {
-        size: 20
-    }
+    Gap {}
     InstructionText {
         objectName: "waveTypeText"
         text: "При определении угла ввода ПЭП типы волн (продольная, поперечная) в материалах № 1 и № 2 должны совпадать."
     }
-    Gap {
-        size: 20
-    }
-    InstructionText {
-        id: alpha1Instruction
+    Gap {}
+    LabelledField {
+        id: alpha1Input
 
-        objectName: "alpha1Instruction"
-        text: "Введите угол ввода ПЭП в материале № 1 в градусах от 0 до 90."
+        name: "alpha1"
+        instruction: "Введите угол ввода ПЭП в материале № 1 в градусах от 0 до 90."
+        pattern: PatternValidator.UnsignedDecimal
     }
-    Gap {
-        size: 20
-    }
-    DecimalField {
-        id: alpha1Field
+    LabelledField {
+        id: v1Input
 
-        objectName: "alpha1Field"
-        instruction: alpha1Instruction.text
+        name: "v1"
+        instruction: "Введите скорость ультразвуковой волны в материале № 1 в м/с"
+        pattern: PatternValidator.UnsignedDecimal
+    }
+    LabelledField {
+        id: v2Input
+
+        name: "v2"
+        instruction: "Введите скорость ультразвуковой волны в материале № 2 в м/с"
         pattern: PatternValidator.UnsignedDecimal
     }
     Gap {
-        size: 20
-    }
-    InstructionText {
-        id: v1Instruction
-
-        objectName: "v1Instruction"
-        text: "Введите скорость ультразвуковой волны в материале № 1 в м/с"
-    }
-    Gap {
-        size: 20
-    }
-    DecimalField {
-        id: v1Field
-
-        objectName: "v1Field"
-        instruction: v1Instruction.text
-        pattern: PatternValidator.UnsignedDecimal
-    }
-    Gap {
-        size: 20
-    }
-    InstructionText {
-        id: v2Instruction
-
-        objectName: "v2Instruction"
-        text: "Введите скорость ультразвуковой волны в материале № 2 в м/с"
-    }
-    Gap {
-        size: 20
-    }
-    DecimalField {
-        id: v2Field
-
-        objectName: "v2Field"
-        instruction: v2Instruction.text
-        pattern: PatternValidator.UnsignedDecimal
-    }
-    Gap {
-        size: 20
-    }
-    Gap {
-        size: 10
+        size: Theme.closeGap
     }
     HeadingText {
         objectName: "resultHeading"
         text: "Результат:"
     }
-    Gap {
-        size: 20
-    }
+    Gap {}
     InstructionText {
         objectName: "alpha2Caption"
         text: "Угол ввода ПЭП в материале № 2 составит:"
@@ -116,40 +72,38 @@ ScreenFrame {
     }
     FormulaText {
         objectName: "substitutionText"
-        text: state.substitution
+        text: calculator.substitution
     }
     ResultBox {
         objectName: "alpha2Result"
-        text: state.alpha2Result
+        text: calculator.alpha2Result
     }
-    Gap {
-        size: 20
-    }
+    Gap {}
     CalculateButton {
         id: calcButton
 
         objectName: "calculateButton"
-        onClicked: state.calculate()
+        onClicked: calculator.calculate()
     }
     Gap {
-        size: 10
+        size: Theme.closeGap
     }
     Gap {
-        size: 10
+        size: Theme.closeGap
     }
     InstructionText {
         objectName: "tableTitle"
         text: "Таблица \"Скорости распространения ультразвуковых волн в материалах\""
     }
     Gap {
-        size: 10
+        size: Theme.closeGap
     }
     DataTable {
         objectName: "velocityTable"
         headers: [["Материал"], ["Скорость", "продольной", "волны, м/с"], ["Скорость", "поперечной", "волны, м/с"]]
-        rows: state.velocityRows
+        rows: calculator.velocityRows
         headerFont.italic: true
-        headerFont.pixelSize: 15
-        radius: 20
+        headerFont.pixelSize: Theme.velocityHeaderSize
+        radius: Theme.velocityTableRadius
     }
 }

@@ -7,162 +7,114 @@ ScreenFrame {
     calculateButton: calcButton
 
     Zamenasop1State {
-        id: state
+        id: calculator
 
-        hNormText: hNormField.text
-        bNormText: bNormField.text
-        hAvailText: hAvailField.text
-        bAvailText: bAvailField.text
+        hNormText: hNormInput.text
+        bNormText: bNormInput.text
+        hAvailText: hAvailInput.text
+        bAvailText: bAvailInput.text
     }
 
     BackToMenuButton {
         objectName: "backButton"
     }
     Gap {
-        size: 10
+        size: Theme.closeGap
     }
     InstructionText {
         objectName: "titleText"
         text: "Замена настроечного образца с одной \"зарубкой\" на настроечный образец с другой \"зарубкой\", без учета глубины залегания \"зарубки\"."
     }
     Gap {
-        size: 10
+        size: Theme.closeGap
     }
     InstructionText {
         objectName: "introText"
         text: "Введите параметры h и b \"зарубки\" по нормативному документу, а затем введите параметры h и b \"зарубки\" вашего настроечного образца."
     }
     Gap {
-        size: 10
+        size: Theme.closeGap
     }
     InstructionText {
         objectName: "outcomeText"
         text: "В результате вы получите значение, на которое надо уменьшить или увеличить чувствительность дефектоскопа. "
     }
     Gap {
-        size: 10
+        size: Theme.closeGap
     }
     HeadingText {
         objectName: "inputHeading"
         text: "Исходные данные:"
     }
     Gap {
-        size: 10
+        size: Theme.closeGap
     }
-    InstructionText {
-        id: hNormInstruction
+    LabelledField {
+        id: hNormInput
 
-        objectName: "hNormInstruction"
-        text: "Введите высоту нормативной \"зарубки\" h в мм"
-    }
-    Gap {
-        size: 20
-    }
-    DecimalField {
-        id: hNormField
-
-        objectName: "hNormField"
-        instruction: hNormInstruction.text
+        name: "hNorm"
+        instruction: "Введите высоту нормативной \"зарубки\" h в мм"
         pattern: PatternValidator.UnsignedDecimal
     }
-    Gap {
-        size: 20
-    }
-    InstructionText {
-        id: bNormInstruction
+    LabelledField {
+        id: bNormInput
 
-        objectName: "bNormInstruction"
-        text: "Введите ширину нормативной \"зарубки\" b в мм"
-    }
-    Gap {
-        size: 20
-    }
-    DecimalField {
-        id: bNormField
-
-        objectName: "bNormField"
-        instruction: bNormInstruction.text
+        name: "bNorm"
+        instruction: "Введите ширину нормативной \"зарубки\" b в мм"
         pattern: PatternValidator.UnsignedDecimal
     }
-    Gap {
-        size: 20
-    }
-    InstructionText {
-        id: hAvailInstruction
+    LabelledField {
+        id: hAvailInput
 
-        objectName: "hAvailInstruction"
-        text: "Введите высоту \"зарубки\" h имеющегося настроечного образца в мм"
-    }
-    Gap {
-        size: 20
-    }
-    DecimalField {
-        id: hAvailField
-
-        objectName: "hAvailField"
-        instruction: hAvailInstruction.text
+        name: "hAvail"
+        instruction: "Введите высоту \"зарубки\" h имеющегося настроечного образца в мм"
         pattern: PatternValidator.UnsignedDecimal
     }
-    Gap {
-        size: 20
-    }
-    InstructionText {
-        id: bAvailInstruction
+    LabelledField {
+        id: bAvailInput
 
-        objectName: "bAvailInstruction"
-        text: "Введите ширину \"зарубки\" b имеющегося настроечного образца в мм"
-    }
-    Gap {
-        size: 20
-    }
-    DecimalField {
-        id: bAvailField
-
-        objectName: "bAvailField"
-        instruction: bAvailInstruction.text
+        name: "bAvail"
+        instruction: "Введите ширину \"зарубки\" b имеющегося настроечного образца в мм"
         pattern: PatternValidator.UnsignedDecimal
-    }
-    Gap {
-        size: 20
     }
     HeadingText {
         objectName: "resultHeading"
         text: "Результат:"
     }
     Gap {
-        size: 10
+        size: Theme.closeGap
     }
     FormulaText {
         objectName: "ratioFormulaText"
-        text: state.ratioFormula
+        text: calculator.ratioFormula
     }
     FormulaText {
         objectName: "areaRatioFormulaText"
-        text: state.areaRatioFormula
+        text: calculator.areaRatioFormula
     }
     FormulaText {
         objectName: "lgRatioFormulaText"
-        text: state.lgRatioFormula
+        text: calculator.lgRatioFormula
     }
     Gap {
-        size: 10
+        size: Theme.closeGap
     }
     // No sentence for zero: this screen never says that no change is needed.
     DecibelResult {
-        result: state.dbDiffResult
-        sentence: state.sentence
-        sentenceShown: state.sentenceShown
+        result: calculator.dbDiffResult
+        sentence: calculator.sentence
+        sentenceShown: calculator.sentenceShown
     }
     Gap {
-        size: 10
+        size: Theme.closeGap
     }
     CalculateButton {
         id: calcButton
 
         objectName: "calculateButton"
-        onClicked: state.calculate()
+        onClicked: calculator.calculate()
     }
     Gap {
-        size: 10
+        size: Theme.closeGap
     }
 }

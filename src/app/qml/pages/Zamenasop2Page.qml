@@ -1,4 +1,3 @@
-import QtQuick
 import Ekhometron
 
 // The sensitivity setting when the normative document gives only an
@@ -9,146 +8,67 @@ ScreenFrame {
     calculateButton: calcButton
 
     Zamenasop2State {
-        id: state
+        id: calculator
 
-        equivAreaText: equivAreaField.text
-        angleText: angleField.text
-        hAvailText: hAvailField.text
-        bAvailText: bAvailField.text
+        equivAreaText: equivAreaInput.text
+        angleText: angleInput.text
+        hAvailText: hAvailInput.text
+        bAvailText: bAvailInput.text
     }
 
     BackToMenuButton {
         objectName: "backButton"
     }
-    Gap {
-        size: 20
-    }
+    Gap {}
     InstructionText {
         objectName: "titleText"
         text: "Настройка чувствительности по имеющейся в распоряжении \"зарубке\", если в НТД указана только эквивалентная площадь"
     }
     Gap {
-        size: 10
+        size: Theme.closeGap
     }
-    Gap {
-        size: 20
-    }
-    InstructionText {
-        id: equivAreaInstruction
+    Gap {}
+    LabelledField {
+        id: equivAreaInput
 
-        objectName: "equivAreaInstruction"
-        text: "Введите эквивалентную площадь дефекта, обнаруживаемого по НТД"
-    }
-    Gap {
-        size: 20
-    }
-    DecimalField {
-        id: equivAreaField
-
-        objectName: "equivAreaField"
-        instruction: equivAreaInstruction.text
+        name: "equivArea"
+        instruction: "Введите эквивалентную площадь дефекта, обнаруживаемого по НТД"
         pattern: PatternValidator.UnsignedDecimal
     }
-    Gap {
-        size: 20
-    }
-    InstructionText {
-        id: angleInstruction
+    LabelledField {
+        id: angleInput
 
-        objectName: "angleInstruction"
-        text: "Введите угол ввода ПЭП в градусах. От 38 до 75 градусов."
-    }
-    Gap {
-        size: 20
-    }
-    DecimalField {
-        id: angleField
-
-        objectName: "angleField"
-        instruction: angleInstruction.text
+        name: "angle"
+        instruction: "Введите угол ввода ПЭП в градусах. От 38 до 75 градусов."
         pattern: PatternValidator.ProbeAngle
     }
-    Gap {
-        size: 20
-    }
-    InstructionText {
-        id: hAvailInstruction
+    LabelledField {
+        id: hAvailInput
 
-        objectName: "hAvailInstruction"
-        text: "Введите высоту \"зарубки\" h имеющегося настроечного образца в мм"
+        name: "hAvail"
+        instruction: "Введите высоту \"зарубки\" h имеющегося настроечного образца в мм"
+        pattern: PatternValidator.UnsignedDecimal
+        gapBelow: 0
     }
-    Gap {
-        size: 20
-    }
-    // The one field without even an empty label; our fields draw none, so it
-    // looks like the others. No gap follows it.
-    DecimalField {
-        id: hAvailField
+    LabelledField {
+        id: bAvailInput
 
-        objectName: "hAvailField"
-        instruction: hAvailInstruction.text
+        name: "bAvail"
+        instruction: "Введите ширину \"зарубки\" b имеющегося настроечного образца в мм"
         pattern: PatternValidator.UnsignedDecimal
     }
-    InstructionText {
-        id: bAvailInstruction
-
-        objectName: "bAvailInstruction"
-        text: "Введите ширину \"зарубки\" b имеющегося настроечного образца в мм"
-    }
-    Gap {
-        size: 20
-    }
-    DecimalField {
-        id: bAvailField
-
-        objectName: "bAvailField"
-        instruction: bAvailInstruction.text
-        pattern: PatternValidator.UnsignedDecimal
-    }
-    Gap {
-        size: 20
-    }
-    CentredColumn {
-        objectName: "coefficientBlock"
-        widthLimit: parent ? parent.width : 0
-        visible: state.coefficientShown
-
-        Row {
-            InstructionText {
-                anchors.verticalCenter: parent.verticalCenter
-                text: "Углу  "
-            }
-            ResultBox {
-                objectName: "angleResult"
-                anchors.verticalCenter: parent.verticalCenter
-                text: state.angleResult
-            }
-            InstructionText {
-                anchors.verticalCenter: parent.verticalCenter
-                text: "соответствует коэффициент "
-            }
-            ResultBox {
-                objectName: "coefficientResult"
-                anchors.verticalCenter: parent.verticalCenter
-                text: state.coefficientResult
-            }
-        }
-        InstructionText {
-            text: "согласно рисунка 22 ГОСТ Р 55724-2013"
-        }
-    }
-    // Below 38 degrees an empty text stands in the block's place.
-    InstructionText {
-        objectName: "coefficientPlaceholder"
-        visible: !state.coefficientShown
-        text: ""
+    CoefficientBlock {
+        lead: "Углу  "
+        shown: calculator.coefficientShown
+        angleResult: calculator.angleResult
+        coefficientResult: calculator.coefficientResult
     }
     HeadingText {
         objectName: "resultHeading"
         text: "Результат:"
     }
     Gap {
-        size: 10
+        size: Theme.closeGap
     }
     InstructionText {
         objectName: "notchAreaCaption"
@@ -156,7 +76,7 @@ ScreenFrame {
     }
     FormulaText {
         objectName: "notchAreaFormulaText"
-        text: state.notchAreaFormula
+        text: calculator.notchAreaFormula
     }
     InstructionText {
         objectName: "thusCaption"
@@ -164,21 +84,21 @@ ScreenFrame {
     }
     FormulaText {
         objectName: "dbFormulaText"
-        text: state.dbFormula
+        text: calculator.dbFormula
     }
     // Zero gets its own sentence here; only NaN gets none.
     DecibelResult {
-        result: state.dbDiffResult
-        sentence: state.sentence
-        sentenceShown: state.sentenceShown
+        result: calculator.dbDiffResult
+        sentence: calculator.sentence
+        sentenceShown: calculator.sentenceShown
     }
     Gap {
-        size: 10
+        size: Theme.closeGap
     }
     CalculateButton {
         id: calcButton
 
         objectName: "calculateButton"
-        onClicked: state.calculate()
+        onClicked: calculator.calculate()
     }
 }

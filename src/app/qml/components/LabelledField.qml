@@ -1,0 +1,37 @@
+import QtQuick
+import Ekhometron
+
+// An instruction over its numeric field, with the gaps around the field. The
+// instruction and the field are named after `name`: "<name>Instruction" and
+// "<name>Field"; a screen reader reads the instruction as the field's name.
+Column {
+    id: block
+
+    required property string name
+    required property string instruction
+    property alias pattern: field.pattern
+    property alias text: field.text
+    readonly property alias field: field
+    // Between the instruction and the field, and under the field.
+    property int gapAbove: Theme.itemGap
+    property int gapBelow: Theme.itemGap
+
+    width: parent ? parent.width : implicitWidth
+
+    InstructionText {
+        objectName: block.name + "Instruction"
+        text: block.instruction
+    }
+    Gap {
+        size: block.gapAbove
+    }
+    DecimalField {
+        id: field
+
+        objectName: block.name + "Field"
+        instruction: block.instruction
+    }
+    Gap {
+        size: block.gapBelow
+    }
+}
