@@ -11,11 +11,10 @@ Item {
     width: 560
     height: 1300
 
-    TestCase {
+    ScreenTestCase {
         id: testCase
 
         name: "DecibelScreens"
-        when: windowShown
 
         Component {
             id: sdefektaComponent
@@ -51,29 +50,6 @@ Item {
         readonly property string lower: "Уменьшите чувствительность дефектоскопа на "
         readonly property string raise: "Увеличьте чувствительность дефектоскопа на "
         readonly property string noChange: "Изменение чувствительности дефектоскопа не требуется"
-
-        function makePage(screen) {
-            const page = createTemporaryObject(components[screen], root);
-            tryVerify(() => page.visible && page.width > 0);
-            waitForItemPolished(findChild(page, "column"));
-            return page;
-        }
-
-        function item(page, name) {
-            const found = findChild(page, name);
-            verify(found, name);
-            return found;
-        }
-
-        function typeInto(page, fieldName, text) {
-            const field = item(page, fieldName);
-            mouseClick(field);
-            field.selectAll();
-            keyClick(Qt.Key_Delete);
-            for (const c of text)
-                keyClick(c);
-            compare(field.text, text, "typed into " + fieldName);
-        }
 
         // Types every field of `fields` ({objectName: text}) and presses the button.
         function calculate(page, fields) {
@@ -134,14 +110,14 @@ Item {
         }
 
         function test_sdefekta(data) {
-            const page = makePage("sdefekta");
+            const page = makePage(sdefektaComponent);
             compare(sdefektaShown(page), { substitution: " = 0.0 * 10 (степень-(0.0/20)) =  ", area: " 0.0 мм²  " }, "fresh");
             calculate(page, { areaField: data.area, differenceField: data.difference });
             compare(sdefektaShown(page), { substitution: data.substitution, area: data.result });
         }
 
         function test_sdefektaKeepsTheOldResultWhenTheDifferenceCannotBeRead() {
-            const page = makePage("sdefekta");
+            const page = makePage(sdefektaComponent);
             calculate(page, { areaField: "2", differenceField: "6" });
             calculate(page, { areaField: "3", differenceField: "-" });
             compare(sdefektaShown(page), { substitution: " = 3.0 * 10 (степень-(6.0/20)) =  ", area: " 3.9905 мм²  " });
@@ -151,7 +127,7 @@ Item {
 
         // One screen, calculated again and again: the sentence follows the sign.
         function test_zamenasop1SentenceFollowsTheSign() {
-            const page = makePage("zamenasop1");
+            const page = makePage(zamenasop1Component);
             compare(zamenasop1Shown(page), {
                 ratio: "20*lg(S₁/S₂) = 20*lg(0.0 * 0.0 / (0.0 * 0.0)) = ",
                 areaRatio: "= 20*lg(0.0) = ",
@@ -238,7 +214,7 @@ Item {
         }
 
         function test_zamenasop1KeepsTheOldResultsWhenALaterFieldCannotBeRead() {
-            const page = makePage("zamenasop1");
+            const page = makePage(zamenasop1Component);
             calculate(page, { hNormField: "2", bNormField: "2,5", hAvailField: "1.5", bAvailField: "2" });
             // Read in the order hAvail, bAvail, hNorm, bNorm.
             calculate(page, { hNormField: "5", bNormField: "5", hAvailField: "3", bAvailField: "" });
@@ -252,7 +228,7 @@ Item {
         }
 
         function test_zamenasop2SentenceFollowsTheSign() {
-            const page = makePage("zamenasop2");
+            const page = makePage(zamenasop2Component);
             compare(zamenasop2Shown(page), {
                 block: false,
                 placeholder: true,
@@ -351,7 +327,7 @@ Item {
         }
 
         function test_zamenasop2KeepsTheOldResultsWhenTheAngleCannotBeRead() {
-            const page = makePage("zamenasop2");
+            const page = makePage(zamenasop2Component);
             calculate(page, { equivAreaField: "5", angleField: "50", hAvailField: "2", bAvailField: "1.5" });
             // Read in the order bAvail, hAvail, equivArea, angle.
             calculate(page, { equivAreaField: "7", angleField: "", hAvailField: "3", bAvailField: "2.5" });
@@ -381,7 +357,7 @@ Item {
         }
 
         function test_fieldPatterns(data) {
-            const page = makePage(data.screen);
+            const page = makePage(components[data.screen]);
             const field = item(page, data.field);
             mouseClick(field);
             for (const c of data.typed)
@@ -398,7 +374,7 @@ Item {
         }
 
         function test_returnInTheLastFieldCalculates(data) {
-            const page = makePage(data.screen);
+            const page = makePage(components[data.screen]);
             for (const name in data.fields)
                 typeInto(page, name, data.fields[name]);
             keyClick(Qt.Key_Return);
@@ -422,12 +398,12 @@ Item {
         }
 
         function test_fieldsAreNamedByTheirInstructions(data) {
-            const page = makePage(data.screen);
+            const page = makePage(components[data.screen]);
             compare(item(page, data.field).Accessible.name, data.name);
         }
 
         function test_theResultIsReadOutAsShown() {
-            const page = makePage("zamenasop1");
+            const page = makePage(zamenasop1Component);
             calculate(page, { hNormField: "1", bNormField: "2", hAvailField: "2", bAvailField: "2" });
             compare(item(page, "dbDiffResult").Accessible.name, " -6.02 дБ ");
             compare(item(page, "sentenceText").Accessible.name, raise + "6.02 дБ");

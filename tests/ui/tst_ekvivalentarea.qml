@@ -11,42 +11,19 @@ Item {
     width: 560
     height: 1000
 
-    TestCase {
+    ScreenTestCase {
         id: testCase
 
+        pageComponent: screen
         name: "EkvivalentareaPage"
-        when: windowShown
 
         Component {
-            id: pageComponent
+            id: screen
 
             EkvivalentareaPage {
                 width: root.width
                 height: root.height
             }
-        }
-
-        function makePage() {
-            const page = createTemporaryObject(pageComponent, root);
-            tryVerify(() => page.visible && page.width > 0);
-            waitForItemPolished(findChild(page, "column"));
-            return page;
-        }
-
-        function item(page, name) {
-            const found = findChild(page, name);
-            verify(found, name);
-            return found;
-        }
-
-        function typeInto(page, fieldName, text) {
-            const field = item(page, fieldName);
-            mouseClick(field);
-            field.selectAll();
-            keyClick(Qt.Key_Delete);
-            for (const c of text)
-                keyClick(c);
-            compare(field.text, text, "typed into " + fieldName);
         }
 
         function press(page) {

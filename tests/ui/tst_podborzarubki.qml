@@ -11,52 +11,19 @@ Item {
     width: 560
     height: 1000
 
-    TestCase {
+    ScreenTestCase {
         id: testCase
 
+        pageComponent: screen
         name: "PodborZarubkiPage"
-        when: windowShown
 
         Component {
-            id: pageComponent
+            id: screen
 
             PodborZarubkiPage {
                 width: root.width
                 height: root.height
             }
-        }
-
-        function makePage() {
-            const page = createTemporaryObject(pageComponent, root);
-            tryVerify(() => page.visible && page.width > 0);
-            waitForItemPolished(findChild(page, "column"));
-            return page;
-        }
-
-        function item(page, name) {
-            const found = findChild(page, name);
-            verify(found, name);
-            return found;
-        }
-
-        // Scrolls the screen so that the whole of `target` is in view.
-        function reveal(page, target) {
-            const view = item(page, "scrollView");
-            const top = target.mapToItem(view.contentItem, 0, 0).y;
-            if (top < view.contentY || top + target.height > view.contentY + view.height)
-                view.contentY = Math.max(0, Math.min(top - 20, view.contentHeight - view.height));
-            waitForItemPolished(target);
-        }
-
-        function typeInto(page, fieldName, text) {
-            const field = item(page, fieldName);
-            reveal(page, field);
-            mouseClick(field);
-            field.selectAll();
-            keyClick(Qt.Key_Delete);
-            for (const c of text)
-                keyClick(c);
-            compare(field.text, text, "typed into " + fieldName);
         }
 
         function dropDown(page) {

@@ -10,14 +10,14 @@ Item {
     width: 560
     height: 1900
 
-    TestCase {
+    ScreenTestCase {
         id: testCase
 
+        pageComponent: screen
         name: "SnelliusPage"
-        when: windowShown
 
         Component {
-            id: pageComponent
+            id: screen
 
             SnelliusPage {
                 width: root.width
@@ -32,29 +32,6 @@ Item {
                 width: root.width
                 height: root.height
             }
-        }
-
-        function makePage() {
-            const page = createTemporaryObject(pageComponent, root);
-            tryVerify(() => page.visible && page.width > 0);
-            waitForItemPolished(findChild(page, "column"));
-            return page;
-        }
-
-        function item(parent, name) {
-            const found = findChild(parent, name);
-            verify(found, name);
-            return found;
-        }
-
-        function typeInto(page, fieldName, text) {
-            const field = item(page, fieldName);
-            mouseClick(field);
-            field.selectAll();
-            keyClick(Qt.Key_Delete);
-            for (const c of text)
-                keyClick(c);
-            compare(field.text, text, "typed into " + fieldName);
         }
 
         function shown(page) {

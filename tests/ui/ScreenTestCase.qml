@@ -1,0 +1,45 @@
+import QtQuick
+import QtTest
+
+// What every screen test does: make a screen in the test window, find its
+// items by name, and type into a field as an operator would.
+TestCase {
+    // The screen that makePage() makes when it is given none.
+    property Component pageComponent: null
+
+    when: windowShown
+
+    function makePage(component) {
+        const page = createTemporaryObject(component || pageComponent, parent);
+        tryVerify(() => page.visible && page.width > 0);
+        waitForItemPolished(findChild(page, "column"));
+        return page;
+    }
+
+    function item(parent, name) {
+        const found = findChild(parent, name);
+        verify(found, name);
+        return found;
+    }
+
+    // Scrolls the screen so that the whole of `target` is in view.
+    function reveal(page, target) {
+        const view = item(page, "scrollView");
+        const top = target.mapToItem(view.contentItem, 0, 0).y;
+        if (top < view.contentY || top + target.height > view.contentY + view.height)
+            view.contentY = Math.max(0, Math.min(top - 20, view.contentHeight - view.height));
+        waitForItemPolished(target);
+    }
+
+    // Clicks into the field, clears it and types `text` key by key.
+    function typeInto(page, fieldName, text) {
+        const field = item(page, fieldName);
+        reveal(page, field);
+        mouseClick(field);
+        field.selectAll();
+        keyClick(Qt.Key_Delete);
+        for (const c of text)
+            keyClick(c);
+        compare(field.text, text, "typed into " + fieldName);
+    }
+}
