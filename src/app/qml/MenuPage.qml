@@ -46,6 +46,7 @@ ScreenFrame {
     Gap {}
     MenuButton {
         objectName: "menuButton1"
+        key: "1"
         text: "1. Эквивалентная площадь \"зарубки\"" + " ".repeat(106)
         location: "/ekvivalentarea"
     }
@@ -54,6 +55,7 @@ ScreenFrame {
     }
     MenuButton {
         objectName: "menuButton2"
+        key: "2"
         text: "2. Выбор размеров \"зарубки\"" + " ".repeat(72)
         location: "/podborzarubki"
     }
@@ -62,6 +64,7 @@ ScreenFrame {
     }
     MenuButton {
         objectName: "menuButton3"
+        key: "3"
         text: "3. Расчёт эквивалентной площади дефекта, выраженной в децибелах" + " ".repeat(47)
         location: "/sdefekta"
     }
@@ -70,6 +73,7 @@ ScreenFrame {
     }
     MenuButton {
         objectName: "menuButton4"
+        key: "4"
         text: "4. Настройка чувствительности, если \"зарубка\" не соответствует НТД" + " ".repeat(37)
         location: "/zamenasop1"
     }
@@ -78,6 +82,7 @@ ScreenFrame {
     }
     MenuButton {
         objectName: "menuButton5"
+        key: "5"
         text: "5. Настройка чувствительности по \"зарубке\", если в НТД указана только эквивалентная площадь" + " ".repeat(36)
         location: "/zamenasop2"
     }
@@ -86,6 +91,7 @@ ScreenFrame {
     }
     MenuButton {
         objectName: "menuButton6"
+        key: "6"
         text: "6. Корректировка угла ввода ПЭП в зависимости от материала объекта контроля" + " ".repeat(36)
         location: "/snellius"
     }

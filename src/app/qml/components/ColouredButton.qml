@@ -21,4 +21,6 @@ Button {
 
     Accessible.role: Accessible.Button
     Accessible.name: text
+    // A screen reader's press action presses the button.
+    Accessible.onPressAction: clicked()
 }

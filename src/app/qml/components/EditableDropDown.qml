@@ -21,6 +21,8 @@ Item {
     property int highlightedIndex: -1
     readonly property alias field: field
 
+    readonly property string recordText: label + ": " + text.trim()
+
     signal reported(int index)
 
     implicitWidth: 200

@@ -8,6 +8,12 @@ Text {
     anchors.alignWhenCentered: false
     width: Math.min(implicitWidth, parent ? parent.width : implicitWidth)
     font.pixelSize: Theme.textSize
+    readonly property string recordText: text.trim()
+
     Accessible.role: Accessible.StaticText
     Accessible.name: text
+
+    CopyArea {
+        copyText: parent.recordText
+    }
 }

@@ -10,6 +10,8 @@ Text {
     horizontalAlignment: Text.AlignHCenter
     font.pixelSize: Theme.textSize
     font.weight: Font.Bold
+    readonly property string recordText: text.trim()
+
     Accessible.role: Accessible.StaticText
     Accessible.name: text
 }

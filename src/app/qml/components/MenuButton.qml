@@ -13,8 +13,10 @@ import Ekhometron
 Button {
     id: control
 
-    // The location this button opens.
+    // The location this button opens, and the key that presses it while the
+    // menu is shown.
     required property string location
+    property string key
 
     implicitWidth: labelMetrics.advanceWidth + leftPadding + rightPadding
     implicitHeight: implicitContentHeight + topPadding + bottomPadding
@@ -40,6 +42,17 @@ Button {
     Accessible.name: text
 
     onClicked: Router.navigateTo(location)
+    // A screen reader's press action presses the button.
+    Accessible.onPressAction: clicked()
+    // Space presses a focused button already; Return and Enter too.
+    Keys.onReturnPressed: clicked()
+    Keys.onEnterPressed: clicked()
+
+    Shortcut {
+        sequence: control.key
+        enabled: control.key.length > 0 && control.visible
+        onActivated: control.clicked()
+    }
 
     TextMetrics {
         id: labelMetrics

@@ -6,6 +6,7 @@ Rectangle {
     id: box
 
     property alias text: label.text
+    readonly property string recordText: text.trim()
 
     implicitWidth: label.implicitWidth
     implicitHeight: label.implicitHeight
@@ -27,5 +28,8 @@ Rectangle {
         font.pixelSize: Theme.resultSize
         font.weight: Font.Bold
         Accessible.ignored: true
+    }
+    CopyArea {
+        copyText: box.recordText
     }
 }

@@ -24,6 +24,8 @@ Item {
     readonly property var columnX: [0, 50, 80, 130, 160]
     readonly property int tableWidth: 50 + 30 + 50 + 30 + 1
     readonly property int rowsPerBlock: 50
+    // The rows as text, one row a line, a tab between the cells.
+    readonly property string recordText: widths.map((w, i) => [w, "мм", heights[i], "мм"].join("\t")).join("\n")
 
     // The scrolling view that holds the table, if any, and the part of the
     // table within a screen's height of what it shows (everything without one).
@@ -59,6 +61,10 @@ Item {
                 break;
             }
         }
+    }
+
+    CopyArea {
+        copyText: table.recordText
     }
 
     FontMetrics {

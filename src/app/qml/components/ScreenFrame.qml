@@ -32,6 +32,78 @@ Page {
             calculateButton.clicked();
     }
 
+    // The whole calculation as plain text for an inspection record: every
+    // shown item that has a record text (titles, instructions with the values
+    // typed under them, formula lines, results, table rows), in screen order.
+    function calculationText(): string {
+        const lines = [];
+        const collect = item => {
+            for (let i = 0; i < item.children.length; ++i) {
+                const child = item.children[i];
+                if (!child.visible)
+                    continue;
+                if (child.recordText === undefined)
+                    collect(child);
+                else if (child.recordText.length > 0)
+                    lines.push(child.recordText);
+            }
+        };
+        collect(column);
+        return lines.join("\n");
+    }
+
+    // Called by a result's CopyArea: the copy menu at the pointer.
+    function offerCopy(text: string, item: Item, point: point) {
+        copyMenu.copyText = text;
+        const at = item.mapToItem(frame, point.x, point.y);
+        copyMenu.popup(frame, at.x, at.y);
+    }
+
+    // Tab and Shift+Tab move the focus down and up the screen; the focused
+    // item scrolls into view.
+    function reveal(item: Item) {
+        let inColumn = false;
+        for (let p = item; p; p = p.parent) {
+            if (p === column) {
+                inColumn = true;
+                break;
+            }
+        }
+        if (!inColumn)
+            return;
+        const top = item.mapToItem(flickable.contentItem, 0, 0).y;
+        if (top < flickable.contentY)
+            flickable.contentY = Math.max(0, top - Theme.itemGap);
+        else if (top + item.height > flickable.contentY + flickable.height)
+            flickable.contentY = Math.min(Math.max(0, flickable.contentHeight - flickable.height),
+                                          top + item.height + Theme.itemGap - flickable.height);
+    }
+
+    readonly property Item focusedItem: Window.activeFocusItem
+    onFocusedItemChanged: {
+        if (focusedItem)
+            reveal(focusedItem);
+    }
+
+    Menu {
+        id: copyMenu
+
+        property string copyText
+
+        objectName: "copyMenu"
+
+        MenuItem {
+            objectName: "copyResultItem"
+            text: "Копировать"
+            onTriggered: Clipboard.setText(copyMenu.copyText)
+        }
+        MenuItem {
+            objectName: "copyCalculationItem"
+            text: "Копировать расчёт"
+            onTriggered: Clipboard.setText(frame.calculationText())
+        }
+    }
+
     Flickable {
         id: flickable
 

@@ -1,0 +1,209 @@
+import QtQuick
+import QtTest
+import Ekhometron
+
+// What an operator does besides typing and pressing "Рассчитать": copying a
+// result or the whole calculation into an inspection record, and working
+// the screens from the keyboard.
+Item {
+    id: root
+
+    width: 560
+    height: 1300
+
+    Component {
+        id: sdefekta
+
+        SdefektaPage {
+            width: root.width
+            height: root.height
+        }
+    }
+    Component {
+        id: ekvivalentarea
+
+        EkvivalentareaPage {
+            width: root.width
+            height: root.height
+        }
+    }
+    Component {
+        id: podborZarubki
+
+        PodborZarubkiPage {
+            width: root.width
+            height: root.height
+        }
+    }
+    Component {
+        id: appComponent
+
+        MyApp {
+            width: root.width
+            height: root.height
+        }
+    }
+
+    ScreenTestCase {
+        id: testCase
+
+        name: "CopyAndKeys"
+
+        function calculate(page, fields) {
+            for (const name in fields)
+                typeInto(page, name, fields[name]);
+            mouseClick(item(page, "calculateButton"));
+        }
+
+        // Opens the copy menu over `target` as a right click or a held press
+        // does, and chooses one of its two items.
+        function copy(page, target, how, itemName) {
+            Clipboard.setText("");
+            reveal(page, target);
+            if (how === "right click")
+                mouseClick(target, target.width / 2, target.height / 2, Qt.RightButton);
+            else
+                mousePress(target, target.width / 2, target.height / 2);
+            const menu = item(page, "copyMenu");
+            tryCompare(menu, "opened", true);
+            if (how !== "right click")
+                mouseRelease(target, target.width / 2, target.height / 2);
+            mouseClick(item(menu.contentItem, itemName));
+            tryCompare(menu, "visible", false);
+            return Clipboard.text();
+        }
+
+        function test_copyOneResult_data() {
+            return [
+                { tag: "result box, right click", name: "detectedAreaResult", how: "right click", copied: "3.9905 мм²" },
+                { tag: "result box, held press", name: "detectedAreaResult", how: "press and hold", copied: "3.9905 мм²" },
+                { tag: "formula line", name: "substitutionText", how: "right click", copied: "= 2.0 * 10 (степень-(6.0/20)) =" },
+                { tag: "static formula line", name: "formulaText", how: "press and hold", copied: "Sрасчет = Sисходн * 10 (степень-(dA/20)) =" }
+            ];
+        }
+
+        function test_copyOneResult(data) {
+            const page = makePage(sdefekta);
+            calculate(page, { areaField: "2", differenceField: "6" });
+            compare(copy(page, item(page, data.name), data.how, "copyResultItem"), data.copied);
+        }
+
+        function test_copyTheWholeCalculation() {
+            const page = makePage(sdefekta);
+            calculate(page, { areaField: "2", differenceField: "6" });
+            compare(copy(page, item(page, "detectedAreaResult"), "right click", "copyCalculationItem"), [
+                "Расчёт эквивалентной площади дефекта, выраженной в децибелах.",
+                "Исходные данные:",
+                "Введите эквивалентную площадь искомого дефекта (чувствительность контроля) в мм²",
+                "2",
+                "Введите разницу в децибелах между искомым и обнаруженным дефектом",
+                "6",
+                "Результат:",
+                "Sрасчет = Sисходн * 10 (степень-(dA/20)) =",
+                "= 2.0 * 10 (степень-(6.0/20)) =",
+                "Размер обнаруженного дефекта, мм²",
+                "3.9905 мм²"
+            ].join("\n"));
+        }
+
+        // The coefficient block reads as one sentence; off the curve it is left out.
+        function test_copyTheCoefficientBlock() {
+            const page = makePage(ekvivalentarea);
+            calculate(page, { angleField: "45", heightField: "2", widthField: "1.5" });
+            const record = copy(page, item(page, "areaResult"), "right click", "copyCalculationItem").split("\n");
+            const at = record.indexOf("Введите ширину \"зарубки\" b в мм");
+            compare(record.slice(at, at + 8), [
+                "Введите ширину \"зарубки\" b в мм",
+                "1.5",
+                "Углу 45 ° соответствует коэффициент 1.68",
+                "согласно рисунка 22 ГОСТ Р 55724-2013",
+                "Результат:",
+                "Эквивалентная площадь \"зарубки\":",
+                "Sп = N * b * h = 1.68 * 1.5 * 2.0 =",
+                "5.04 мм²"
+            ]);
+            typeInto(page, "angleField", "4");
+            mouseClick(item(page, "calculateButton"));
+            const offCurve = copy(page, item(page, "areaResult"), "right click", "copyCalculationItem");
+            verify(offCurve.indexOf("Углу") < 0, offCurve);
+        }
+
+        function test_copyTheTable() {
+            const page = makePage(podborZarubki);
+            typeInto(page, "areaField", "2");
+            item(page, "stepDropDown").choose(0);
+            typeInto(page, "angleField", "65");
+            mouseClick(item(page, "calculateButton"));
+            const rows = copy(page, item(page, "resultTable"), "right click", "copyResultItem").split("\n");
+            compare(rows.length, 16);
+            compare(rows[0], "2.4\tмм\t1.28\tмм");
+            compare(rows[15], "0.9\tмм\t3.42\tмм");
+            const record = copy(page, item(page, "resultLine"), "press and hold", "copyCalculationItem").split("\n");
+            verify(record.indexOf("Шаг по ширине: 0.1") > 0, record.join("\n"));
+            verify(record.indexOf("s/N = 2.0 / 0.65 = 3.08 мм²") > 0, record.join("\n"));
+            compare(record.slice(-16), rows);
+        }
+
+        function settle(app) {
+            tryVerify(() => !app.stack.busy && app.stack.currentItem.visible, 5000);
+            waitForItemPolished(findChild(app.stack.currentItem, "column"));
+        }
+
+        function test_keysOpenAndLeaveTheCalculators_data() {
+            return [
+                { tag: "1, Escape", key: Qt.Key_1, location: "/ekvivalentarea", back: Qt.Key_Escape, modifiers: Qt.NoModifier },
+                { tag: "3, Alt+Left", key: Qt.Key_3, location: "/sdefekta", back: Qt.Key_Left, modifiers: Qt.AltModifier },
+                { tag: "6, Escape", key: Qt.Key_6, location: "/snellius", back: Qt.Key_Escape, modifiers: Qt.NoModifier }
+            ];
+        }
+
+        function test_keysOpenAndLeaveTheCalculators(data) {
+            const app = createTemporaryObject(appComponent, root);
+            settle(app);
+            keyClick(data.key);
+            settle(app);
+            compare(app.router.location, data.location);
+            // A digit typed into a field stays in the field.
+            const field = findChild(app.stack.currentItem, "angleField") || findChild(app.stack.currentItem, "areaField")
+                || findChild(app.stack.currentItem, "alpha1Field");
+            mouseClick(field);
+            keyClick(Qt.Key_4);
+            compare(app.router.location, data.location);
+            keyClick(data.back, data.modifiers);
+            settle(app);
+            compare(app.router.location, "/");
+            compare(app.stack.depth, 1);
+        }
+
+        function test_menuButtonsTakeTheFocus() {
+            const app = createTemporaryObject(appComponent, root);
+            settle(app);
+            const menu = app.stack.currentItem;
+            keyClick(Qt.Key_Tab);
+            const first = findChild(menu, "menuButton1");
+            tryCompare(first, "activeFocus", true);
+            verify(first.visualFocus, "the focus shows");
+            keyClick(Qt.Key_Tab);
+            tryCompare(findChild(menu, "menuButton2"), "activeFocus", true);
+            keyClick(Qt.Key_Tab, Qt.ShiftModifier);
+            tryCompare(first, "activeFocus", true);
+            keyClick(Qt.Key_Return);
+            settle(app);
+            compare(app.router.location, "/ekvivalentarea");
+        }
+
+        // The focus moving down a screen taller than the window scrolls it.
+        function test_tabScrollsTheFocusedFieldIntoView() {
+            const page = makePage(podborZarubki);
+            page.height = 400;
+            const view = item(page, "scrollView");
+            mouseClick(item(page, "areaField"));
+            for (let i = 0; i < 10 && !item(page, "angleField").activeFocus; ++i)
+                keyClick(Qt.Key_Tab);
+            const field = item(page, "angleField");
+            verify(field.activeFocus, "the angle field has the focus");
+            const top = field.mapToItem(view, 0, 0).y;
+            verify(top >= 0 && top + field.height <= view.height, "in view: " + top);
+        }
+    }
+}
