@@ -7,7 +7,7 @@ ScreenFrame {
     objectName: "EkvivalentareaPage"
     calculateButton: calcButton
 
-    EkvivalentareaState {
+    EkvivalentareaCalculator {
         id: state
 
         widthText: widthField.text

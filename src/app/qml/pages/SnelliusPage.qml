@@ -8,7 +8,7 @@ ScreenFrame {
     inset: 1
     calculateButton: calcButton
 
-    SnelliusState {
+    SnelliusCalculator {
         id: state
 
         v1Text: v1Field.text

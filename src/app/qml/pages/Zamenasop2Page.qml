@@ -8,7 +8,7 @@ ScreenFrame {
     objectName: "Zamenasop2Page"
     calculateButton: calcButton
 
-    Zamenasop2State {
+    Zamenasop2Calculator {
         id: state
 
         equivAreaText: equivAreaField.text
