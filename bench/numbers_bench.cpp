@@ -1,5 +1,5 @@
 // Cost of the number rules on typical field texts and results.
-#include "core/numbers.h"
+#include "numbers.h"
 
 #include <benchmark/benchmark.h>
 

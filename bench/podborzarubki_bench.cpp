@@ -1,8 +1,8 @@
 // Cost of one notch-size calculation, the diagnostic lines included, where it
 // is dearest: at the ceiling on the number of candidates, and for areas of
 // any length that the area field lets through.
-#include "core/notch_enumeration.h"
-#include "core/podborzarubki.h"
+#include "notch_enumeration.h"
+#include "podborzarubki.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,8 +3,8 @@
 // 2 angle).
 #include "fuzz_support.h"
 
-#include "core/ekvivalentarea.h"
-#include "core/notch_coefficient.h"
+#include "ekvivalentarea.h"
+#include "notch_coefficient.h"
 
 using namespace fuzzing;
 

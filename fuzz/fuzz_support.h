@@ -95,7 +95,7 @@ inline std::vector<Step> readScript(const std::uint8_t* data, std::size_t size, 
 
 } // namespace fuzzing
 
-#include "core/numbers.h"
+#include "numbers.h"
 
 #include <functional>
 #include <optional>

@@ -2,7 +2,7 @@
 // text they accept is read to the same number as the C library reads it.
 #include "fuzz_support.h"
 
-#include "core/numbers.h"
+#include "numbers.h"
 
 #include <cerrno>
 #include <cmath>

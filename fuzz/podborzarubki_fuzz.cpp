@@ -4,9 +4,9 @@
 // (0 to 4; anything else: no choice).
 #include "fuzz_support.h"
 
-#include "core/notch_coefficient.h"
-#include "core/notch_enumeration.h"
-#include "core/podborzarubki.h"
+#include "notch_coefficient.h"
+#include "notch_enumeration.h"
+#include "podborzarubki.h"
 
 #include <algorithm>
 #include <cmath>

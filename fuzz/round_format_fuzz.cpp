@@ -3,7 +3,7 @@
 // count (2 when it is missing).
 #include "fuzz_support.h"
 
-#include "core/numbers.h"
+#include "numbers.h"
 
 #include <charconv>
 #include <cmath>

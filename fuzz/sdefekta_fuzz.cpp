@@ -2,7 +2,7 @@
 // calculations (script format: fuzz_support.h; fields 0 area, 1 difference).
 #include "fuzz_support.h"
 
-#include "core/sdefekta.h"
+#include "sdefekta.h"
 
 using namespace fuzzing;
 

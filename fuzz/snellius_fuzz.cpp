@@ -2,7 +2,7 @@
 // calculations (script format: fuzz_support.h; fields 0 v1, 1 v2, 2 alpha1).
 #include "fuzz_support.h"
 
-#include "core/snellius.h"
+#include "snellius.h"
 
 #include <cmath>
 

@@ -3,7 +3,7 @@
 // 0 hAvail, 1 bAvail, 2 hNorm, 3 bNorm).
 #include "fuzz_support.h"
 
-#include "core/zamenasop1.h"
+#include "zamenasop1.h"
 
 #include <cmath>
 

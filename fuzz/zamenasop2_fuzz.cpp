@@ -3,8 +3,8 @@
 // 1 hAvail, 2 equivArea, 3 angle).
 #include "fuzz_support.h"
 
-#include "core/notch_coefficient.h"
-#include "core/zamenasop2.h"
+#include "notch_coefficient.h"
+#include "zamenasop2.h"
 
 #include <cmath>
 

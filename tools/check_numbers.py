@@ -4,7 +4,7 @@ and decimal, which are an independent implementation of the same rules.
 
 Build the driver first, then run this script:
 
-    g++ -std=c++20 -O2 -Isrc tools/numbers_driver.cpp src/core/numbers.cpp \
+    g++ -std=c++20 -O2 -Isrc/core tools/numbers_driver.cpp src/core/numbers.cpp \
         -o /tmp/numbers_driver
     python3 tools/check_numbers.py /tmp/numbers_driver --count 1000000
 

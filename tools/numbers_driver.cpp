@@ -14,7 +14,7 @@
 #include <iostream>
 #include <string>
 
-#include "core/numbers.h"
+#include "numbers.h"
 
 namespace {
 

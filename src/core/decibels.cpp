@@ -1,6 +1,6 @@
-#include "core/decibels.h"
+#include "decibels.h"
 
-#include "core/numbers.h"
+#include "numbers.h"
 
 namespace ekhometron {
 

@@ -1,44 +1,39 @@
-#include "core/ekvivalentarea.h"
+#include "ekvivalentarea.h"
 
-#include "core/notch_coefficient.h"
-#include "core/numbers.h"
+#include "coefficient_block.h"
+#include "notch_coefficient.h"
+#include "numbers.h"
 
 namespace ekhometron {
 
+namespace {
+
+constexpr CoefficientBlock coefficientBlock{"  "};
+
+} // namespace
+
 void EkvivalentareaPageState::calculate()
 {
-    const auto parsedWidth = parseDecimal(widthController);
-    if (!parsedWidth)
+    if (!readDecimal(widthController, width) || !readDecimal(heightController, height) ||
+        !readWhole(angleController, angle))
         return;
-    width = *parsedWidth;
-
-    const auto parsedHeight = parseDecimal(heightController);
-    if (!parsedHeight)
-        return;
-    height = *parsedHeight;
-
-    const auto parsedAngle = parseWhole(angleController);
-    if (!parsedAngle)
-        return;
-    angle = *parsedAngle;
-
     coefficient = notchCoefficient(static_cast<double>(angle));
     equivArea = roundFixed((coefficient * width) * height, 2);
 }
 
 bool EkvivalentareaPageState::coefficientShown() const
 {
-    return angle >= 38;
+    return coefficientBlock.shown(angle);
 }
 
 std::string EkvivalentareaPageState::angleResultText() const
 {
-    return " " + std::to_string(angle) + " °  ";
+    return coefficientBlock.angleText(angle);
 }
 
 std::string EkvivalentareaPageState::coefficientResultText() const
 {
-    return " " + formatDouble(coefficient);
+    return coefficientBlock.coefficientText(coefficient);
 }
 
 std::string EkvivalentareaPageState::formulaText() const

@@ -26,7 +26,8 @@ public:
     // field that cannot be read ends the calculation and keeps what is stored.
     void calculate();
 
-    // The coefficient block is shown only for an angle from the curve.
+    // The coefficient block (CoefficientBlock), shown from the curve's first
+    // angle on.
     bool coefficientShown() const;
     std::string angleResultText() const;
     std::string coefficientResultText() const;

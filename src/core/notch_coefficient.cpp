@@ -1,14 +1,15 @@
-#include "core/notch_coefficient.h"
+#include "notch_coefficient.h"
 
-#include "core/numbers.h"
+#include "numbers.h"
 
 namespace ekhometron {
 
 double notchCoefficient(double alpha)
 {
     // Each row is evaluated in the order written; the borders are part of the
-    // curve's definition (lower bound included, upper excluded, 75 included).
-    if (alpha >= 38 && alpha < 54)
+    // curve's definition (lower bound included, upper excluded, the last angle
+    // included).
+    if (alpha >= kFirstCurveAngle && alpha < 54)
         return roundFixed(0.00121 * alpha * alpha - alpha * 0.217599 + 9.021071, 2);
     if (alpha >= 54 && alpha < 55)
         return roundFixed(-0.05 * alpha + 3.5, 2);
@@ -22,7 +23,7 @@ double notchCoefficient(double alpha)
         return roundFixed(0.015 * alpha - 0.33, 2);
     if (alpha >= 65 && alpha < 70)
         return roundFixed(0.021 * alpha - 0.72, 2);
-    if (alpha >= 70 && alpha <= 75)
+    if (alpha >= 70 && alpha <= kLastCurveAngle)
         return roundFixed(0.05 * alpha - 2.75, 2);
     return 0;
 }

@@ -1,6 +1,6 @@
-#include "core/notch_enumeration.h"
+#include "notch_enumeration.h"
 
-#include "core/numbers.h"
+#include "numbers.h"
 
 namespace ekhometron {
 

@@ -15,24 +15,31 @@ namespace ekhometron {
 // an optional sign, then digits with an optional point and further digits, or
 // a point followed by digits. Anything else (empty text included) is nullopt.
 // Too large a number reads as an infinity, too small a one as a zero.
-std::optional<double> parseDecimal(std::string_view text);
+[[nodiscard]] std::optional<double> parseDecimal(std::string_view text);
 
 // Reads a field's text as a whole number: an optional sign and digits, with
 // white space around them ignored and the first "," counting as "." (so "4,"
 // fails). A value outside the std::int64_t range is nullopt.
-std::optional<std::int64_t> parseWhole(std::string_view text);
+[[nodiscard]] std::optional<std::int64_t> parseWhole(std::string_view text);
+
+// One read of a calculation: parses `text` and stores the value in `into` at
+// once, or leaves `into` as it was and returns false. A calculation chains
+// its reads with || so that it stops at the first field that fails, with the
+// fields before it stored.
+[[nodiscard]] bool readDecimal(std::string_view text, double& into);
+[[nodiscard]] bool readWhole(std::string_view text, std::int64_t& into);
 
 // Rounds the exact value of x to `digits` places after the point, an exact
 // tie going away from zero, and returns the double nearest to that decimal.
 // A negative x that rounds to zero gives negative zero. NaN, the infinities
 // and magnitudes of 1e21 or more come back unchanged. `digits` is clamped to
 // 0..20.
-double roundFixed(double x, int digits);
+[[nodiscard]] double roundFixed(double x, int digits);
 
 // The shortest text that reads back as exactly x: plain decimal notation with
 // at least one digit after the point for 1e-6 <= |x| < 1e21 ("12.0", "5.04"),
 // exponential notation otherwise ("1e-7", "1.234e+25"); "NaN", "Infinity",
 // "-Infinity", "0.0" and "-0.0" for the special values.
-std::string formatDouble(double x);
+[[nodiscard]] std::string formatDouble(double x);
 
 } // namespace ekhometron

@@ -1,7 +1,7 @@
-#include "core/podborzarubki.h"
+#include "podborzarubki.h"
 
-#include "core/notch_coefficient.h"
-#include "core/numbers.h"
+#include "notch_coefficient.h"
+#include "numbers.h"
 
 #include <cmath>
 
@@ -55,20 +55,16 @@ void PodborZarubkiPageState::calculate()
     requiredNotchArea = 0.0;
     stepCount = 0;
 
-    const auto parsedAngle = parseDecimal(angleController);
-    if (!parsedAngle)
+    if (!readDecimal(angleController, angle))
         return;
-    angle = *parsedAngle;
     coefficient = notchCoefficient(angle);
 
     if (!selectedStep)
         return;
     widthStep = step(*selectedStep);
 
-    const auto parsedArea = parseDecimal(equivAreaController);
-    if (!parsedArea)
+    if (!readDecimal(equivAreaController, equivArea))
         return;
-    equivArea = *parsedArea;
 
     // A zero coefficient gives Infinity, or NaN for a zero area; both pass
     // through the rounding and stop the walk below.

@@ -1,10 +1,9 @@
 #pragma once
 
-#include "core/notch_enumeration.h"
+#include "notch_enumeration.h"
 
 #include <array>
 #include <cstdint>
-#include <iostream>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -46,15 +45,18 @@ public:
     // walk costs no more than a short one. The rows are never shortened.
     static constexpr std::size_t diagnosticValuesAtEachEnd = 500;
 
+    // What the drop-down's field holds before anything is typed or chosen.
+    static constexpr std::string_view initialStepText = " ";
+
     // The four diagnostic lines of each completed walk go to `diagnostics`.
-    explicit PodborZarubkiPageState(std::ostream& diagnostics = std::cout)
+    explicit PodborZarubkiPageState(std::ostream& diagnostics)
         : m_diagnostics(&diagnostics)
     {
     }
 
     // The texts of the fields, as the operator left them.
     std::string equivAreaController;
-    std::string stepController = " ";
+    std::string stepController{initialStepText};
     std::string angleController;
 
     std::optional<ShagiLabel> selectedStep;

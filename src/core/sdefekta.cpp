@@ -1,6 +1,6 @@
-#include "core/sdefekta.h"
+#include "sdefekta.h"
 
-#include "core/numbers.h"
+#include "numbers.h"
 
 #include <cmath>
 
@@ -8,16 +8,8 @@ namespace ekhometron {
 
 void SdefektaPageState::calculate()
 {
-    const auto parsedArea = parseDecimal(areaController);
-    if (!parsedArea)
+    if (!readDecimal(areaController, area) || !readDecimal(differenceController, difference))
         return;
-    area = *parsedArea;
-
-    const auto parsedDifference = parseDecimal(differenceController);
-    if (!parsedDifference)
-        return;
-    difference = *parsedDifference;
-
     const double factor = std::pow(10.0, difference / 20);
     detectedArea = roundFixed(area * factor, 4);
 }

@@ -1,6 +1,6 @@
-#include "core/snellius.h"
+#include "snellius.h"
 
-#include "core/numbers.h"
+#include "numbers.h"
 
 #include <cmath>
 
@@ -8,29 +8,17 @@ namespace ekhometron {
 
 namespace {
 
-// π as this calculator has always taken it, to thirteen places, both ways:
-// the full double would move some results in their last shown digit.
+// π to thirteen places, in both conversions: the full double would move some
+// results in their last shown digit.
 constexpr double _pi = 3.1415926535897;
 
 } // namespace
 
 void SnelliusPageState::calculate()
 {
-    const auto parsedV1 = parseDecimal(v1Controller);
-    if (!parsedV1)
+    if (!readDecimal(v1Controller, v1) || !readDecimal(v2Controller, v2) ||
+        !readDecimal(alpha1Controller, alpha1))
         return;
-    v1 = *parsedV1;
-
-    const auto parsedV2 = parseDecimal(v2Controller);
-    if (!parsedV2)
-        return;
-    v2 = *parsedV2;
-
-    const auto parsedAlpha1 = parseDecimal(alpha1Controller);
-    if (!parsedAlpha1)
-        return;
-    alpha1 = *parsedAlpha1;
-
     const double alpha1Radians = (alpha1 * _pi) / 180;
     const double q = (v2 * std::sin(alpha1Radians)) / v1;
     // Outside -1..1 the arcsine is NaN: no refracted wave, and the box says so.

@@ -1,7 +1,7 @@
-#include "core/zamenasop1.h"
+#include "zamenasop1.h"
 
-#include "core/decibels.h"
-#include "core/numbers.h"
+#include "decibels.h"
+#include "numbers.h"
 
 #include <cmath>
 
@@ -9,25 +9,9 @@ namespace ekhometron {
 
 void Zamenasop1PageState::calculate()
 {
-    const auto parsedHAvail = parseDecimal(hAvailController);
-    if (!parsedHAvail)
+    if (!readDecimal(hAvailController, hAvail) || !readDecimal(bAvailController, bAvail) ||
+        !readDecimal(hNormController, hNorm) || !readDecimal(bNormController, bNorm))
         return;
-    hAvail = *parsedHAvail;
-
-    const auto parsedBAvail = parseDecimal(bAvailController);
-    if (!parsedBAvail)
-        return;
-    bAvail = *parsedBAvail;
-
-    const auto parsedHNorm = parseDecimal(hNormController);
-    if (!parsedHNorm)
-        return;
-    hNorm = *parsedHNorm;
-
-    const auto parsedBNorm = parseDecimal(bNormController);
-    if (!parsedBNorm)
-        return;
-    bNorm = *parsedBNorm;
 
     // Each step works on the rounded value the line above it shows.
     const double normArea = hNorm * bNorm;

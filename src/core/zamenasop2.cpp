@@ -1,35 +1,25 @@
-#include "core/zamenasop2.h"
+#include "zamenasop2.h"
 
-#include "core/decibels.h"
-#include "core/notch_coefficient.h"
-#include "core/numbers.h"
+#include "coefficient_block.h"
+#include "decibels.h"
+#include "notch_coefficient.h"
+#include "numbers.h"
 
 #include <cmath>
 
 namespace ekhometron {
 
+namespace {
+
+constexpr CoefficientBlock coefficientBlock{" "};
+
+} // namespace
+
 void Zamenasop2PageState::calculate()
 {
-    const auto parsedBAvail = parseDecimal(bAvailController);
-    if (!parsedBAvail)
+    if (!readDecimal(bAvailController, bAvail) || !readDecimal(hAvailController, hAvail) ||
+        !readDecimal(equivAreaController, equivArea) || !readWhole(angleController, angle))
         return;
-    bAvail = *parsedBAvail;
-
-    const auto parsedHAvail = parseDecimal(hAvailController);
-    if (!parsedHAvail)
-        return;
-    hAvail = *parsedHAvail;
-
-    const auto parsedEquivArea = parseDecimal(equivAreaController);
-    if (!parsedEquivArea)
-        return;
-    equivArea = *parsedEquivArea;
-
-    const auto parsedAngle = parseWhole(angleController);
-    if (!parsedAngle)
-        return;
-    angle = *parsedAngle;
-
     coefficient = notchCoefficient(static_cast<double>(angle));
     notchArea = roundFixed(coefficient * hAvail * bAvail, 2);
     // Rounded once, at the end: neither the quotient nor the logarithm is.
@@ -39,17 +29,17 @@ void Zamenasop2PageState::calculate()
 
 bool Zamenasop2PageState::coefficientShown() const
 {
-    return angle >= 38;
+    return coefficientBlock.shown(angle);
 }
 
 std::string Zamenasop2PageState::angleResultText() const
 {
-    return " " + std::to_string(angle) + " ° ";
+    return coefficientBlock.angleText(angle);
 }
 
 std::string Zamenasop2PageState::coefficientResultText() const
 {
-    return " " + formatDouble(coefficient);
+    return coefficientBlock.coefficientText(coefficient);
 }
 
 std::string Zamenasop2PageState::notchAreaFormulaText() const
@@ -60,7 +50,8 @@ std::string Zamenasop2PageState::notchAreaFormulaText() const
 
 std::string Zamenasop2PageState::dbFormulaText() const
 {
-    return "20*lg(S плоск/S зарубки)) = 20*lg(" + formatDouble(equivArea) + "/" + formatDouble(notchArea) + ") = ";
+    return "20*lg(S плоск/S зарубки)) = 20*lg(" + formatDouble(equivArea) + "/" + formatDouble(notchArea) +
+           ") = ";
 }
 
 std::string Zamenasop2PageState::dbDiffResultText() const

@@ -1,4 +1,4 @@
-#include "core/ekvivalentarea.h"
+#include "ekvivalentarea.h"
 
 #include <gtest/gtest.h>
 

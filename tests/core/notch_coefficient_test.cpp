@@ -1,4 +1,4 @@
-#include "core/notch_coefficient.h"
+#include "notch_coefficient.h"
 
 #include <gtest/gtest.h>
 

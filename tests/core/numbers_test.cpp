@@ -1,4 +1,4 @@
-#include "core/numbers.h"
+#include "numbers.h"
 
 #include <bit>
 #include <charconv>
@@ -397,6 +397,21 @@ TEST(ParseWhole, RejectsAnythingElse)
     // What is no decimal number is no whole number either.
     for (std::string_view text : kRejectedDecimals)
         EXPECT_FALSE(parseWhole(text).has_value()) << quoted(text);
+}
+
+TEST(ReadNumbers, StoreOnlyWhatReads)
+{
+    double decimal = 7.5;
+    EXPECT_TRUE(readDecimal(" 2,5 ", decimal));
+    EXPECT_TRUE(sameDouble(decimal, 2.5));
+    EXPECT_FALSE(readDecimal(".", decimal));
+    EXPECT_TRUE(sameDouble(decimal, 2.5));
+
+    std::int64_t whole = 7;
+    EXPECT_TRUE(readWhole("-45", whole));
+    EXPECT_EQ(whole, -45);
+    EXPECT_FALSE(readWhole("4,5", whole));
+    EXPECT_EQ(whole, -45);
 }
 
 struct RoundCase

@@ -1,7 +1,7 @@
-#include "core/notch_coefficient.h"
-#include "core/notch_enumeration.h"
-#include "core/numbers.h"
-#include "core/podborzarubki.h"
+#include "notch_coefficient.h"
+#include "notch_enumeration.h"
+#include "numbers.h"
+#include "podborzarubki.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "core/sdefekta.h"
+#include "sdefekta.h"
 
 #include <gtest/gtest.h>
 

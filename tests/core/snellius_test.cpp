@@ -1,4 +1,4 @@
-#include "core/snellius.h"
+#include "snellius.h"
 
 #include <bit>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "core/zamenasop1.h"
+#include "zamenasop1.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +27,7 @@ struct Shown
 Shown shown(const Zamenasop1PageState& state)
 {
     return {state.ratioFormulaText(), state.areaRatioFormulaText(), state.lgRatioFormulaText(),
-            state.dbDiffResultText(),  state.sentenceShown(),        state.sentenceText()};
+            state.dbDiffResultText(), state.sentenceShown(),        state.sentenceText()};
 }
 
 void PrintTo(const Shown& s, std::ostream* os)
@@ -83,15 +83,15 @@ TEST(Zamenasop1, CalculatedScreens)
          {"20*lg(S₁/S₂) = 20*lg(2.0 * 2.5 / (1.5 * 2.0)) = ", "= 20*lg(1.666667) = ", "= 20*0.221849 = ",
           " 4.44 дБ ", true, lower + "4.44 дБ"}},
         {{"1", "2", "2", "2"},
-         {"20*lg(S₁/S₂) = 20*lg(1.0 * 2.0 / (2.0 * 2.0)) = ", "= 20*lg(0.5) = ", "= 20*-0.30103 = ", " -6.02 дБ ",
-          true, raise + "6.02 дБ"}},
+         {"20*lg(S₁/S₂) = 20*lg(1.0 * 2.0 / (2.0 * 2.0)) = ", "= 20*lg(0.5) = ", "= 20*-0.30103 = ",
+          " -6.02 дБ ", true, raise + "6.02 дБ"}},
         // Equal areas, also from different sides: no sentence at all.
         {{"2", "2", "2", "2"},
-         {"20*lg(S₁/S₂) = 20*lg(2.0 * 2.0 / (2.0 * 2.0)) = ", "= 20*lg(1.0) = ", "= 20*0.0 = ", " 0.0 дБ ", false,
-          ""}},
+         {"20*lg(S₁/S₂) = 20*lg(2.0 * 2.0 / (2.0 * 2.0)) = ", "= 20*lg(1.0) = ", "= 20*0.0 = ", " 0.0 дБ ",
+          false, ""}},
         {{"1", "4", "2", "2"},
-         {"20*lg(S₁/S₂) = 20*lg(1.0 * 4.0 / (2.0 * 2.0)) = ", "= 20*lg(1.0) = ", "= 20*0.0 = ", " 0.0 дБ ", false,
-          ""}},
+         {"20*lg(S₁/S₂) = 20*lg(1.0 * 4.0 / (2.0 * 2.0)) = ", "= 20*lg(1.0) = ", "= 20*0.0 = ", " 0.0 дБ ",
+          false, ""}},
         // Just below 1: a negative zero, still no sentence.
         {{"99.99", "10", "100", "10"},
          {"20*lg(S₁/S₂) = 20*lg(99.99 * 10.0 / (100.0 * 10.0)) = ", "= 20*lg(0.9999) = ", "= 20*-0.000043 = ",
@@ -113,8 +113,8 @@ TEST(Zamenasop1, CalculatedScreens)
          {"20*lg(S₁/S₂) = 20*lg(2.0 * 0.0 / (2.0 * 2.0)) = ", "= 20*lg(0.0) = ", "= 20*-Infinity = ",
           " -Infinity дБ ", true, raise + "Infinity дБ"}},
         {{"0", "2", "2", "0"},
-         {"20*lg(S₁/S₂) = 20*lg(0.0 * 2.0 / (2.0 * 0.0)) = ", "= 20*lg(NaN) = ", "= 20*NaN = ", " NaN дБ ", false,
-          ""}},
+         {"20*lg(S₁/S₂) = 20*lg(0.0 * 2.0 / (2.0 * 0.0)) = ", "= 20*lg(NaN) = ", "= 20*NaN = ", " NaN дБ ",
+          false, ""}},
     };
     for (const Case& c : cases) {
         Zamenasop1PageState state;
@@ -157,7 +157,8 @@ TEST(Zamenasop1, AFieldThatCannotBeReadStopsTheCalculationAndKeepsWhatWasStored)
         Zamenasop1PageState state;
         enter(state, {"2", "2,5", "1.5", "2"});
         enter(state, c.typed);
-        EXPECT_EQ(shown(state), (Shown{c.ratioLine, oldRatio, oldLg, oldResult, true, oldSentence})) << c.typed;
+        EXPECT_EQ(shown(state), (Shown{c.ratioLine, oldRatio, oldLg, oldResult, true, oldSentence}))
+            << c.typed;
     }
 }
 

@@ -1,4 +1,4 @@
-#include "core/zamenasop2.h"
+#include "zamenasop2.h"
 
 #include <gtest/gtest.h>
 
@@ -34,8 +34,8 @@ Shown shown(const Zamenasop2PageState& state)
 void PrintTo(const Shown& s, std::ostream* os)
 {
     *os << "{" << s.coefficientShown << ", \"" << s.angle << "\", \"" << s.coefficient << "\", \""
-        << s.notchAreaLine << "\", \"" << s.dbLine << "\", \"" << s.result << "\", " << s.sentenceShown << ", \""
-        << s.sentence << "\"}";
+        << s.notchAreaLine << "\", \"" << s.dbLine << "\", \"" << s.result << "\", " << s.sentenceShown
+        << ", \"" << s.sentence << "\"}";
 }
 
 // The fields in the order the screen shows them.
@@ -70,8 +70,9 @@ TEST(Zamenasop2, FreshScreen)
 {
     // dbDiff starts at zero, so the no-change sentence is there at once.
     const Zamenasop2PageState state;
-    EXPECT_EQ(shown(state), (Shown{false, " 0 ° ", " 0.0", "S зарубки = N * h * b = 0.0 * 0.0 * 0.0 = 0.0 мм2",
-                                   "20*lg(S плоск/S зарубки)) = 20*lg(0.0/0.0) = ", " 0.0 дБ ", true, noChange}));
+    EXPECT_EQ(shown(state),
+              (Shown{false, " 0 ° ", " 0.0", "S зарубки = N * h * b = 0.0 * 0.0 * 0.0 = 0.0 мм2",
+                     "20*lg(S плоск/S зарубки)) = 20*lg(0.0/0.0) = ", " 0.0 дБ ", true, noChange}));
 }
 
 TEST(Zamenasop2, CalculatedScreens)
@@ -140,13 +141,17 @@ TEST(Zamenasop2, AFieldThatCannotBeReadStopsTheCalculationAndKeepsWhatWasStored)
     // Read in the order bAvail, hAvail, equivArea, angle; each case starts
     // from 5 mm² at 50° with a notch of 2 × 1.5.
     const Case cases[] = {
-        {{"7", "45", "3", ""}, "S зарубки = N * h * b = 1.17 * 2.0 * 1.5 = 3.51 мм2",
+        {{"7", "45", "3", ""},
+         "S зарубки = N * h * b = 1.17 * 2.0 * 1.5 = 3.51 мм2",
          "20*lg(S плоск/S зарубки)) = 20*lg(5.0/3.51) = "},
-        {{"7", "45", ".", "2.5"}, "S зарубки = N * h * b = 1.17 * 2.0 * 2.5 = 3.51 мм2",
+        {{"7", "45", ".", "2.5"},
+         "S зарубки = N * h * b = 1.17 * 2.0 * 2.5 = 3.51 мм2",
          "20*lg(S плоск/S зарубки)) = 20*lg(5.0/3.51) = "},
-        {{",", "45", "3", "2.5"}, "S зарубки = N * h * b = 1.17 * 3.0 * 2.5 = 3.51 мм2",
+        {{",", "45", "3", "2.5"},
+         "S зарубки = N * h * b = 1.17 * 3.0 * 2.5 = 3.51 мм2",
          "20*lg(S плоск/S зарубки)) = 20*lg(5.0/3.51) = "},
-        {{"7", "", "3", "2.5"}, "S зарубки = N * h * b = 1.17 * 3.0 * 2.5 = 3.51 мм2",
+        {{"7", "", "3", "2.5"},
+         "S зарубки = N * h * b = 1.17 * 3.0 * 2.5 = 3.51 мм2",
          "20*lg(S плоск/S зарубки)) = 20*lg(7.0/3.51) = "},
     };
     for (const Case& c : cases) {

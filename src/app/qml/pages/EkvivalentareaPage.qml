@@ -6,7 +6,7 @@ ScreenFrame {
     objectName: "EkvivalentareaPage"
     calculateButton: calcButton
 
-    EkvivalentareaState {
+    EkvivalentareaCalculator {
         id: calculator
 
         widthText: widthInput.text

@@ -6,7 +6,7 @@ ScreenFrame {
     objectName: "PodborZarubkiPage"
     calculateButton: calcButton
 
-    PodborZarubkiState {
+    PodborZarubkiCalculator {
         id: calculator
 
         equivAreaText: areaInput.text

@@ -6,7 +6,7 @@ ScreenFrame {
     objectName: "SdefektaPage"
     calculateButton: calcButton
 
-    SdefektaState {
+    SdefektaCalculator {
         id: calculator
 
         areaText: areaInput.text

@@ -8,7 +8,7 @@ ScreenFrame {
     inset: Theme.wideFrameInset
     calculateButton: calcButton
 
-    SnelliusState {
+    SnelliusCalculator {
         id: calculator
 
         v1Text: v1Input.text

@@ -6,7 +6,7 @@ ScreenFrame {
     objectName: "Zamenasop1Page"
     calculateButton: calcButton
 
-    Zamenasop1State {
+    Zamenasop1Calculator {
         id: calculator
 
         hNormText: hNormInput.text

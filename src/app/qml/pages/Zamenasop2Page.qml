@@ -7,7 +7,7 @@ ScreenFrame {
     objectName: "Zamenasop2Page"
     calculateButton: calcButton
 
-    Zamenasop2State {
+    Zamenasop2Calculator {
         id: calculator
 
         equivAreaText: equivAreaInput.text

@@ -1,4 +1,4 @@
-#include "app/onscreen_keyboard.h"
+#include "onscreen_keyboard.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-// The core tests take the process locale from the environment, so that the
-// same binary run under LANG=ru_RU.UTF-8 proves the numbers ignore a decimal
-// comma locale.
+// The main() of the GoogleTest executables: the process locale comes from the
+// environment, so that the same binary run under LANG=ru_RU.UTF-8 proves the
+// numbers ignore a decimal comma locale.
 #include <clocale>
 #include <locale>
 #include <stdexcept>

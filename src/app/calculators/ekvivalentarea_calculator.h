@@ -1,0 +1,49 @@
+#pragma once
+
+#include "ekvivalentarea.h"
+#include "screen_calculator.h"
+#include "utf8.h"
+
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+namespace ekhometron {
+
+// The equivalent-area screen: width, height and angle in; the coefficient
+// block, the formula and the area out.
+class EkvivalentareaCalculator : public ekhometron::ScreenCalculator
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString widthText READ widthText WRITE setWidthText)
+    Q_PROPERTY(QString heightText READ heightText WRITE setHeightText)
+    Q_PROPERTY(QString angleText READ angleText WRITE setAngleText)
+    Q_PROPERTY(bool coefficientShown READ coefficientShown NOTIFY changed)
+    Q_PROPERTY(QString angleResult READ angleResult NOTIFY changed)
+    Q_PROPERTY(QString coefficientResult READ coefficientResult NOTIFY changed)
+    Q_PROPERTY(QString formula READ formula NOTIFY changed)
+    Q_PROPERTY(QString areaResult READ areaResult NOTIFY changed)
+
+public:
+    using ScreenCalculator::ScreenCalculator;
+
+    QString widthText() const { return toQString(m_state.widthController); }
+    QString heightText() const { return toQString(m_state.heightController); }
+    QString angleText() const { return toQString(m_state.angleController); }
+    void setWidthText(const QString& text) { m_state.widthController = toStdString(text); }
+    void setHeightText(const QString& text) { m_state.heightController = toStdString(text); }
+    void setAngleText(const QString& text) { m_state.angleController = toStdString(text); }
+
+    bool coefficientShown() const { return m_state.coefficientShown(); }
+    QString angleResult() const { return toQString(m_state.angleResultText()); }
+    QString coefficientResult() const { return toQString(m_state.coefficientResultText()); }
+    QString formula() const { return toQString(m_state.formulaText()); }
+    QString areaResult() const { return toQString(m_state.areaResultText()); }
+
+private:
+    void run() override { m_state.calculate(); }
+
+    EkvivalentareaPageState m_state;
+};
+
+} // namespace ekhometron

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "podborzarubki.h"
+#include "screen_calculator.h"
+#include "utf8.h"
+
+#include <QString>
+#include <QStringList>
+#include <QtQml/qqmlregistration.h>
+
+namespace ekhometron {
+
+// The notch-size screen: the equivalent area, the drop-down's choice and the
+// angle in; the result line and the table's rows out. The diagnostic lines
+// of each walk go to the standard output.
+class PodborZarubkiCalculator : public ekhometron::ScreenCalculator
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString equivAreaText READ equivAreaText WRITE setEquivAreaText)
+    Q_PROPERTY(QString stepText READ stepText WRITE setStepText)
+    Q_PROPERTY(QString initialStepText READ initialStepText CONSTANT)
+    Q_PROPERTY(QString angleText READ angleText WRITE setAngleText)
+    Q_PROPERTY(QStringList stepLabels READ stepLabels CONSTANT)
+    Q_PROPERTY(QString resultLine READ resultLine NOTIFY changed)
+    Q_PROPERTY(QStringList widths READ widths NOTIFY changed)
+    Q_PROPERTY(QStringList heights READ heights NOTIFY changed)
+
+public:
+    explicit PodborZarubkiCalculator(QObject* parent = nullptr);
+
+    QString equivAreaText() const { return toQString(m_state.equivAreaController); }
+    QString stepText() const { return toQString(m_state.stepController); }
+    QString angleText() const { return toQString(m_state.angleController); }
+    void setEquivAreaText(const QString& text) { m_state.equivAreaController = toStdString(text); }
+    void setStepText(const QString& text) { m_state.stepController = toStdString(text); }
+    void setAngleText(const QString& text) { m_state.angleController = toStdString(text); }
+
+    static QString initialStepText() { return toQString(PodborZarubkiPageState::initialStepText); }
+    // The drop-down's entries, in the order of the width steps.
+    static QStringList stepLabels();
+
+    QString resultLine() const { return toQString(m_state.resultLineText()); }
+    QStringList widths() const { return m_widths; }
+    QStringList heights() const { return m_heights; }
+
+    // The drop-down reports a choice (an entry's index) or none (-1); the
+    // screen is not calculated.
+    Q_INVOKABLE void selectStep(int index);
+
+private:
+    void run() override;
+
+    PodborZarubkiPageState m_state;
+    // Kept as lists: the table reads them row by row.
+    QStringList m_widths;
+    QStringList m_heights;
+};
+
+} // namespace ekhometron

@@ -1,0 +1,11 @@
+#include "screen_calculator.h"
+
+namespace ekhometron {
+
+void ScreenCalculator::calculate()
+{
+    run();
+    emit changed();
+}
+
+} // namespace ekhometron

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "screen_calculator.h"
+#include "snellius.h"
+#include "utf8.h"
+
+#include <QString>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+namespace ekhometron {
+
+// The Snell's-law screen: v₁, v₂ and α₁ in; the substitution and α₂ out.
+// The velocity table beside it is the same on every visit.
+class SnelliusCalculator : public ekhometron::ScreenCalculator
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString v1Text READ v1Text WRITE setV1Text)
+    Q_PROPERTY(QString v2Text READ v2Text WRITE setV2Text)
+    Q_PROPERTY(QString alpha1Text READ alpha1Text WRITE setAlpha1Text)
+    Q_PROPERTY(QString substitution READ substitution NOTIFY changed)
+    Q_PROPERTY(QString alpha2Result READ alpha2Result NOTIFY changed)
+    // One list of three cell texts per table row, in the table's order.
+    Q_PROPERTY(QVariantList velocityRows READ velocityRows CONSTANT)
+
+public:
+    using ScreenCalculator::ScreenCalculator;
+
+    QString v1Text() const { return toQString(m_state.v1Controller); }
+    QString v2Text() const { return toQString(m_state.v2Controller); }
+    QString alpha1Text() const { return toQString(m_state.alpha1Controller); }
+    void setV1Text(const QString& text) { m_state.v1Controller = toStdString(text); }
+    void setV2Text(const QString& text) { m_state.v2Controller = toStdString(text); }
+    void setAlpha1Text(const QString& text) { m_state.alpha1Controller = toStdString(text); }
+
+    QString substitution() const { return toQString(m_state.substitutionText()); }
+    QString alpha2Result() const { return toQString(m_state.alpha2ResultText()); }
+
+    static QVariantList velocityRows();
+
+private:
+    void run() override { m_state.calculate(); }
+
+    SnelliusPageState m_state;
+};
+
+} // namespace ekhometron

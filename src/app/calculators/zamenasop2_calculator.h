@@ -1,0 +1,59 @@
+#pragma once
+
+#include "screen_calculator.h"
+#include "utf8.h"
+#include "zamenasop2.h"
+
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+namespace ekhometron {
+
+// The available-notch screen: the prescribed equivalent area, the angle and
+// the notch in; the coefficient block, the two formula lines, the decibels
+// and the sentence out.
+class Zamenasop2Calculator : public ekhometron::ScreenCalculator
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString equivAreaText READ equivAreaText WRITE setEquivAreaText)
+    Q_PROPERTY(QString angleText READ angleText WRITE setAngleText)
+    Q_PROPERTY(QString hAvailText READ hAvailText WRITE setHAvailText)
+    Q_PROPERTY(QString bAvailText READ bAvailText WRITE setBAvailText)
+    Q_PROPERTY(bool coefficientShown READ coefficientShown NOTIFY changed)
+    Q_PROPERTY(QString angleResult READ angleResult NOTIFY changed)
+    Q_PROPERTY(QString coefficientResult READ coefficientResult NOTIFY changed)
+    Q_PROPERTY(QString notchAreaFormula READ notchAreaFormula NOTIFY changed)
+    Q_PROPERTY(QString dbFormula READ dbFormula NOTIFY changed)
+    Q_PROPERTY(QString dbDiffResult READ dbDiffResult NOTIFY changed)
+    Q_PROPERTY(bool sentenceShown READ sentenceShown NOTIFY changed)
+    Q_PROPERTY(QString sentence READ sentence NOTIFY changed)
+
+public:
+    using ScreenCalculator::ScreenCalculator;
+
+    QString equivAreaText() const { return toQString(m_state.equivAreaController); }
+    QString angleText() const { return toQString(m_state.angleController); }
+    QString hAvailText() const { return toQString(m_state.hAvailController); }
+    QString bAvailText() const { return toQString(m_state.bAvailController); }
+    void setEquivAreaText(const QString& text) { m_state.equivAreaController = toStdString(text); }
+    void setAngleText(const QString& text) { m_state.angleController = toStdString(text); }
+    void setHAvailText(const QString& text) { m_state.hAvailController = toStdString(text); }
+    void setBAvailText(const QString& text) { m_state.bAvailController = toStdString(text); }
+
+    bool coefficientShown() const { return m_state.coefficientShown(); }
+    QString angleResult() const { return toQString(m_state.angleResultText()); }
+    QString coefficientResult() const { return toQString(m_state.coefficientResultText()); }
+    QString notchAreaFormula() const { return toQString(m_state.notchAreaFormulaText()); }
+    QString dbFormula() const { return toQString(m_state.dbFormulaText()); }
+    QString dbDiffResult() const { return toQString(m_state.dbDiffResultText()); }
+    bool sentenceShown() const { return m_state.sentenceShown(); }
+    QString sentence() const { return toQString(m_state.sentenceText()); }
+
+private:
+    void run() override { m_state.calculate(); }
+
+    Zamenasop2PageState m_state;
+};
+
+} // namespace ekhometron
