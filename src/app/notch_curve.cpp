@@ -207,6 +207,12 @@ void NotchCurve::paint(QPainter* painter)
     double y = point.y() - 8;
     if (y - boldMetrics.ascent() < 2)
         y = point.y() + 8 + boldMetrics.ascent();
+    // On a pale patch, so that the curve and the grid never cross the text.
+    QColor patch = panelColour;
+    patch.setAlpha(220);
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(patch);
+    painter->drawRoundedRect(QRectF(x - 3, y - boldMetrics.ascent() - 2, labelWidth + 6, boldMetrics.height() + 4), 3, 3);
     painter->setPen(axisColour);
     painter->drawText(QPointF(x, y), label);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "curve_point.h"
+
 #include <cstdint>
 #include <string>
 
@@ -29,6 +31,8 @@ public:
     // The coefficient block (CoefficientBlock), shown from the curve's first
     // angle on.
     bool coefficientShown() const;
+    // The last calculation's angle and N on the coefficient curve.
+    [[nodiscard]] CurvePoint curvePoint() const { return ekhometron::curvePoint(angle, coefficient); }
     std::string angleResultText() const;
     std::string coefficientResultText() const;
     std::string formulaText() const;

@@ -12,4 +12,10 @@ inline constexpr int kLastCurveAngle = 75;
 // kFirstCurveAngle to kLastCurveAngle, 0 for every other angle.
 [[nodiscard]] double notchCoefficient(double alpha);
 
+// Whether the curve covers the angle (NaN: no).
+[[nodiscard]] constexpr bool onCurve(double alpha)
+{
+    return alpha >= kFirstCurveAngle && alpha <= kLastCurveAngle;
+}
+
 } // namespace ekhometron

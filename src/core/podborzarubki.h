@@ -1,5 +1,6 @@
 #pragma once
 
+#include "curve_point.h"
 #include "notch_enumeration.h"
 
 #include <array>
@@ -87,6 +88,8 @@ public:
     void calculate();
 
     std::string resultLineText() const;
+    // The last calculation's angle and N on the coefficient curve.
+    [[nodiscard]] CurvePoint curvePoint() const { return ekhometron::curvePoint(angle, coefficient); }
     // The table's rows, widest first.
     std::vector<std::string> widthTexts() const;
     std::vector<std::string> heightTexts() const;

@@ -48,6 +48,12 @@ const std::vector<Shot> shots = {
      {{"hNormField", "2"}, {"bNormField", "2,5"}, {"hAvailField", "1.5"}, {"bAvailField", "2"}}},
     {"zamenasop2.png", "/zamenasop2", 560, 1300,
      {{"equivAreaField", "5"}, {"angleField", "50"}, {"hAvailField", "2"}, {"bAvailField", "1.5"}}},
+    {"ekvivalentarea-curve.png", "/ekvivalentarea", 560, 1200,
+     {{"angleField", "45"}, {"heightField", "2"}, {"widthField", "1.5"}}},
+    {"podborzarubki-curve.png", "/podborzarubki", 560, 1700,
+     {{"areaField", "2"}, {"@stepDropDown", "0"}, {"angleField", "65"}}},
+    {"zamenasop2-curve.png", "/zamenasop2", 560, 1400,
+     {{"equivAreaField", "5"}, {"angleField", "50"}, {"hAvailField", "2"}, {"bAvailField", "1.5"}}},
     {"snellius.png", "/snellius", 560, 1900,
      {{"alpha1Field", "45"}, {"v1Field", "3230"}, {"v2Field", "3130"}}},
 };

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ekvivalentarea.h"
-#include "screen_calculator.h"
+#include "curve_calculator.h"
 #include "utf8.h"
 
 #include <QString>
@@ -11,7 +11,7 @@ namespace ekhometron {
 
 // The equivalent-area screen: width, height and angle in; the coefficient
 // block, the formula and the area out.
-class EkvivalentareaCalculator : public ekhometron::ScreenCalculator
+class EkvivalentareaCalculator : public ekhometron::CurveCalculator
 {
     Q_OBJECT
     QML_ELEMENT
@@ -25,7 +25,7 @@ class EkvivalentareaCalculator : public ekhometron::ScreenCalculator
     Q_PROPERTY(QString areaResult READ areaResult NOTIFY changed)
 
 public:
-    using ScreenCalculator::ScreenCalculator;
+    using CurveCalculator::CurveCalculator;
 
     QString widthText() const { return toQString(m_state.widthController); }
     QString heightText() const { return toQString(m_state.heightController); }
@@ -42,6 +42,7 @@ public:
 
 private:
     void run() override { m_state.calculate(); }
+    CurvePoint curvePoint() const override { return m_state.curvePoint(); }
 
     EkvivalentareaPageState m_state;
 };

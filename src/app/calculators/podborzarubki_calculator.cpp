@@ -7,7 +7,7 @@
 namespace ekhometron {
 
 PodborZarubkiCalculator::PodborZarubkiCalculator(QObject* parent)
-    : ScreenCalculator(parent)
+    : CurveCalculator(parent)
     , m_state(std::cout)
 {
 }

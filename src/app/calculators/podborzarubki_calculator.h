@@ -1,7 +1,7 @@
 #pragma once
 
 #include "podborzarubki.h"
-#include "screen_calculator.h"
+#include "curve_calculator.h"
 #include "utf8.h"
 
 #include <QString>
@@ -13,7 +13,7 @@ namespace ekhometron {
 // The notch-size screen: the equivalent area, the drop-down's choice and the
 // angle in; the result line and the table's rows out. The diagnostic lines
 // of each walk go to the standard output.
-class PodborZarubkiCalculator : public ekhometron::ScreenCalculator
+class PodborZarubkiCalculator : public ekhometron::CurveCalculator
 {
     Q_OBJECT
     QML_ELEMENT
@@ -50,6 +50,7 @@ public:
 
 private:
     void run() override;
+    CurvePoint curvePoint() const override { return m_state.curvePoint(); }
 
     PodborZarubkiPageState m_state;
     // Kept as lists: the table reads them row by row.

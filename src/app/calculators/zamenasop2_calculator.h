@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screen_calculator.h"
+#include "curve_calculator.h"
 #include "utf8.h"
 #include "zamenasop2.h"
 
@@ -12,7 +12,7 @@ namespace ekhometron {
 // The available-notch screen: the prescribed equivalent area, the angle and
 // the notch in; the coefficient block, the two formula lines, the decibels
 // and the sentence out.
-class Zamenasop2Calculator : public ekhometron::ScreenCalculator
+class Zamenasop2Calculator : public ekhometron::CurveCalculator
 {
     Q_OBJECT
     QML_ELEMENT
@@ -30,7 +30,7 @@ class Zamenasop2Calculator : public ekhometron::ScreenCalculator
     Q_PROPERTY(QString sentence READ sentence NOTIFY changed)
 
 public:
-    using ScreenCalculator::ScreenCalculator;
+    using CurveCalculator::CurveCalculator;
 
     QString equivAreaText() const { return toQString(m_state.equivAreaController); }
     QString angleText() const { return toQString(m_state.angleController); }
@@ -52,6 +52,7 @@ public:
 
 private:
     void run() override { m_state.calculate(); }
+    CurvePoint curvePoint() const override { return m_state.curvePoint(); }
 
     Zamenasop2PageState m_state;
 };

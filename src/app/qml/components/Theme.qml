@@ -43,6 +43,9 @@ QtObject {
 
     readonly property int resultBoxRadius: 5
 
+    readonly property int curveWidth: 480
+    readonly property int curveHeight: 300
+
     readonly property int velocityHeaderSize: 15
     readonly property int velocityTableRadius: 20
 }

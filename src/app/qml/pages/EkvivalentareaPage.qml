@@ -79,4 +79,7 @@ ScreenFrame {
         size: Theme.closeGap
     }
     Gap {}
+    CoefficientCurve {
+        calculator: calculator
+    }
 }

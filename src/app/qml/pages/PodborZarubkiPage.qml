@@ -110,4 +110,8 @@ ScreenFrame {
         objectName: "calculateButton"
         onClicked: calculator.calculate()
     }
+    Gap {}
+    CoefficientCurve {
+        calculator: calculator
+    }
 }

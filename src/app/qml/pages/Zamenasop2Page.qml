@@ -101,4 +101,8 @@ ScreenFrame {
         objectName: "calculateButton"
         onClicked: calculator.calculate()
     }
+    Gap {}
+    CoefficientCurve {
+        calculator: calculator
+    }
 }

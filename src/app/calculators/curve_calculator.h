@@ -1,0 +1,39 @@
+#pragma once
+
+#include "curve_point.h"
+#include "screen_calculator.h"
+#include "utf8.h"
+
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+namespace ekhometron {
+
+// A calculator whose screen shows the coefficient curve: the last
+// calculation's point on it, for the curve to mark. (Named with its
+// namespace as a base, for the same reason as ScreenCalculator.)
+class CurveCalculator : public ekhometron::ScreenCalculator
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("the base of the calculators whose screens show the coefficient curve")
+    Q_PROPERTY(bool curvePointShown READ curvePointShown NOTIFY changed)
+    Q_PROPERTY(double curveAngle READ curveAngle NOTIFY changed)
+    Q_PROPERTY(double curveCoefficient READ curveCoefficient NOTIFY changed)
+    Q_PROPERTY(QString curveAngleText READ curveAngleText NOTIFY changed)
+    Q_PROPERTY(QString curveCoefficientText READ curveCoefficientText NOTIFY changed)
+
+public:
+    using ScreenCalculator::ScreenCalculator;
+
+    bool curvePointShown() const { return curvePoint().shown; }
+    double curveAngle() const { return curvePoint().angle; }
+    double curveCoefficient() const { return curvePoint().coefficient; }
+    QString curveAngleText() const { return toQString(curvePoint().angleText); }
+    QString curveCoefficientText() const { return toQString(curvePoint().coefficientText); }
+
+protected:
+    virtual CurvePoint curvePoint() const = 0;
+};
+
+} // namespace ekhometron
