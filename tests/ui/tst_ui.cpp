@@ -1,6 +1,10 @@
 #include "app_setup.h"
 
+#include <QAccessible>
 #include <QByteArray>
+#include <QMetaEnum>
+#include <QVariantList>
+#include <QVariantMap>
 #include <QFile>
 #include <QQmlEngine>
 #include <QtQml/qqmlextensionplugin.h>
@@ -33,6 +37,55 @@ public:
     }
 };
 
+// What a screen reader gets from Qt for an item: its role, name,
+// description and actions, its accessible children, and the press action.
+class AccessibilityProbe : public QObject
+{
+    Q_OBJECT
+
+public:
+    Q_INVOKABLE QVariantMap describe(QObject* object) const { return describe(QAccessible::queryAccessibleInterface(object)); }
+
+    // The accessible children in the order a screen reader walks them.
+    Q_INVOKABLE QVariantList children(QObject* object) const
+    {
+        QVariantList list;
+        if (QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object))
+            for (int i = 0; i < iface->childCount(); ++i)
+                list.append(describe(iface->child(i)));
+        return list;
+    }
+
+    // Runs the press action as AT-SPI "Press" or UI Automation Invoke does.
+    Q_INVOKABLE bool press(QObject* object) const
+    {
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object);
+        QAccessibleActionInterface* actions = iface ? iface->actionInterface() : nullptr;
+        if (!actions || !actions->actionNames().contains(QAccessibleActionInterface::pressAction()))
+            return false;
+        actions->doAction(QAccessibleActionInterface::pressAction());
+        return true;
+    }
+
+private:
+    static QVariantMap describe(QAccessibleInterface* iface)
+    {
+        if (!iface)
+            return {};
+        QStringList actions;
+        if (QAccessibleActionInterface* a = iface->actionInterface())
+            actions = a->actionNames();
+        return {
+            {QStringLiteral("role"), QString::fromLatin1(QMetaEnum::fromType<QAccessible::Role>().valueToKey(iface->role()))},
+            {QStringLiteral("name"), iface->text(QAccessible::Name)},
+            {QStringLiteral("description"), iface->text(QAccessible::Description)},
+            {QStringLiteral("value"), iface->text(QAccessible::Value)},
+            {QStringLiteral("childCount"), iface->childCount()},
+            {QStringLiteral("actions"), actions},
+        };
+    }
+};
+
 // The screens are tested with the engine set up exactly as the application's.
 class Setup : public QObject
 {
@@ -46,10 +99,12 @@ public slots:
     {
         ekhometron::setUpEngine(*engine);
         qmlRegisterSingletonInstance("Ekhometron.Testing", 1, 0, "TestProcess", &m_process);
+        qmlRegisterSingletonInstance("Ekhometron.Testing", 1, 0, "Accessibility", &m_accessibility);
     }
 
 private:
     TestProcess m_process;
+    AccessibilityProbe m_accessibility;
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(ui, Setup)

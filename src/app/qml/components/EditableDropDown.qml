@@ -26,6 +26,12 @@ Item {
     signal reported(int index)
 
     implicitWidth: 200
+
+    // A screen reader meets a combo box: its name, the chosen step as its
+    // value, the field and, while open, the entries inside it.
+    Accessible.role: Accessible.ComboBox
+    Accessible.name: label
+    Accessible.onPressAction: list.visible ? list.close() : open()
     implicitHeight: Theme.fieldHeight
     anchors.horizontalCenter: parent ? parent.horizontalCenter : undefined
     anchors.alignWhenCentered: false
@@ -78,7 +84,7 @@ Item {
         // The step is a number: the same numeric keyboard as the other fields.
         inputMethodHints: Qt.ImhFormattedNumbersOnly | Qt.ImhNoPredictiveText // qmllint disable
 
-        Accessible.role: Accessible.ComboBox
+        Accessible.role: Accessible.EditableText
         Accessible.name: dropDown.label
 
         readonly property bool labelFloats: activeFocus || text.length > 0
@@ -177,6 +183,11 @@ Item {
             }
         }
         onPressAndHold: contextMenu.popup()
+        // Tab, or a tap elsewhere, takes the focus away: the list goes too.
+        onActiveFocusChanged: {
+            if (!activeFocus)
+                list.close();
+        }
         onTextEdited: {
             if (!list.visible)
                 list.open();
@@ -197,6 +208,21 @@ Item {
 
             objectName: "contextMenu"
             field: field
+        }
+    }
+
+    // The entries as the combo box's own accessible children, whether the
+    // list is open or not (the open list stands in the window's overlay).
+    Repeater {
+        model: dropDown.entries
+
+        Item {
+            required property int index
+            required property string modelData
+
+            Accessible.role: Accessible.ListItem
+            Accessible.name: modelData
+            Accessible.onPressAction: dropDown.choose(index)
         }
     }
 
@@ -226,7 +252,10 @@ Item {
                 text: modelData
                 highlighted: index === dropDown.highlightedIndex
                 font.capitalization: Font.MixedCase
+                // A tap on an entry leaves the focus, and so the list, where it is.
+                focusPolicy: Qt.NoFocus // qmllint disable
                 Accessible.name: modelData
+                Accessible.onPressAction: dropDown.choose(index)
                 onClicked: dropDown.choose(index)
             }
         }

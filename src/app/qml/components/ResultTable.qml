@@ -25,7 +25,7 @@ Item {
     readonly property int tableWidth: 50 + 30 + 50 + 30 + 1
     readonly property int rowsPerBlock: 50
     // The rows as text, one row a line, a tab between the cells.
-    readonly property string recordText: widths.map((w, i) => [w, "мм", heights[i], "мм"].join("\t")).join("\n")
+    readonly property string recordText: widths.map((w, i) => rowTexts(i).join("\t")).join("\n")
 
     // The scrolling view that holds the table, if any, and the part of the
     // table within a screen's height of what it shows (everything without one).
@@ -44,6 +44,12 @@ Item {
 
     Accessible.role: Accessible.Table
     Accessible.name: "Допустимые значения"
+    Accessible.description: "строк: " + rowCount + ", столбцов: 4"
+
+    // The four cells of one row.
+    function rowTexts(row) {
+        return [widths[row], "мм", heights[row], "мм"];
+    }
 
     // The texts of one column for the rows first .. first + count - 1.
     function cellTexts(column, first, count) {
@@ -113,8 +119,43 @@ Item {
                         font.pixelSize: Theme.textSize
                         lineHeightMode: Text.FixedHeight
                         lineHeight: table.rowHeight
-                        Accessible.role: Accessible.StaticText
-                        Accessible.name: text
+                        // A screen reader reads the rows below instead.
+                        Accessible.ignored: true
+                    }
+                }
+
+                // For a screen reader the table is rows of four cells: width,
+                // unit, height, unit. They draw nothing and exist only while
+                // one listens.
+                Repeater {
+                    model: ScreenReader.active ? block.rows : 0
+
+                    Item {
+                        id: row
+
+                        required property int index
+                        readonly property int tableRow: block.firstRow + index
+
+                        objectName: "tableRow" + tableRow
+                        y: index * table.rowHeight
+                        width: table.tableWidth
+                        height: table.rowHeight
+                        Accessible.role: Accessible.Row
+                        Accessible.name: table.rowTexts(tableRow).join(" ")
+
+                        Repeater {
+                            model: 4
+
+                            Item {
+                                required property int index
+
+                                x: table.columnX[index]
+                                width: table.columnX[index + 1] - table.columnX[index]
+                                height: row.height
+                                Accessible.role: Accessible.Cell
+                                Accessible.name: table.rowTexts(row.tableRow)[index]
+                            }
+                        }
                     }
                 }
 
