@@ -12,27 +12,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     ekhometron::EkvivalentareaPageState state;
     Frame frame;
-    frame.field(
-        "width", Frame::Reader::Decimal, [&] { return state.widthController; },
-        [&] { return bits(state.width); });
-    frame.field(
-        "height", Frame::Reader::Decimal, [&] { return state.heightController; },
-        [&] { return bits(state.height); });
-    frame.field(
-        "angle", Frame::Reader::Whole, [&] { return state.angleController; },
-        [&] { return static_cast<std::uint64_t>(state.angle); });
-    frame.result([&] { return bits(state.coefficient); });
-    frame.result([&] { return bits(state.equivArea); });
-    std::string* fields[] = {&state.widthController, &state.heightController, &state.angleController};
+    frame.decimal("width", state.widthController, state.width);
+    frame.decimal("height", state.heightController, state.height);
+    frame.whole("angle", state.angleController, state.angle);
+    frame.results({&state.coefficient, &state.equivArea});
 
-    for (const Step& step : readScript(data, size, 3)) {
-        if (step.kind == Step::SetField) {
-            *fields[step.field] = std::string(step.text);
-            continue;
-        }
-        const Frame::Snapshot before = frame.take();
-        state.calculate();
-        const bool complete = frame.check(before);
+    frame.play(data, size, state, [&](bool complete) {
         if (complete) {
             check(same(state.coefficient, ekhometron::notchCoefficient(static_cast<double>(state.angle))),
                   "the coefficient is that of the stored angle");
@@ -44,6 +29,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             check(validUtf8(text), "a shown text is UTF-8", text);
         check(state.areaResultText().find(ekhometron::formatDouble(state.equivArea)) != std::string::npos,
               "the result box shows the stored area");
-    }
+    });
     return 0;
 }

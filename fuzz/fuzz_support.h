@@ -97,18 +97,49 @@ inline std::vector<Step> readScript(const std::uint8_t* data, std::size_t size, 
 
 #include "numbers.h"
 
-#include <functional>
+#include <cmath>
+#include <initializer_list>
 #include <optional>
 
 namespace fuzzing {
 
 // The frame every calculator shares: fields read in a fixed order, each value
 // stored at once, the first field that cannot be read ending the calculation
-// with everything else as it was. A screen lists its reads in that order and
-// its results; check() compares a state before and after one calculation.
+// with everything else as it was. A target lists the screen's reads in that
+// order (which is also the fields' numbering in its script) and its results,
+// then plays the script.
 class Frame
 {
 public:
+    void decimal(const char* name, std::string& text, const double& member)
+    {
+        m_reads.push_back({name, Reader::Decimal, &text, &member, nullptr});
+    }
+    void whole(const char* name, std::string& text, const std::int64_t& member)
+    {
+        m_reads.push_back({name, Reader::Whole, &text, nullptr, &member});
+    }
+    void results(std::initializer_list<const double*> members) { m_results.insert(m_results.end(), members); }
+
+    // Plays a script on `screen`: a field step sets that field's text; any
+    // other step calculates, checks the frame and then calls `afterwards`
+    // with whether every field was read, so that the results are those of
+    // the fields now shown.
+    template <typename Screen, typename Afterwards>
+    void play(const std::uint8_t* data, std::size_t size, Screen& screen, Afterwards afterwards)
+    {
+        for (const Step& step : readScript(data, size, m_reads.size())) {
+            if (step.kind == Step::SetField) {
+                *m_reads[step.field].text = std::string(step.text);
+                continue;
+            }
+            const Snapshot before = take();
+            screen.calculate();
+            afterwards(check(before));
+        }
+    }
+
+private:
     enum class Reader
     {
         Decimal,
@@ -119,16 +150,16 @@ public:
     {
         const char* name;
         Reader reader;
-        std::function<std::string()> text;
-        std::function<std::uint64_t()> member;
-    };
+        std::string* text;
+        const double* decimal;
+        const std::int64_t* whole;
 
-    void field(const char* name, Reader reader, std::function<std::string()> text,
-               std::function<std::uint64_t()> member)
-    {
-        m_reads.push_back({name, reader, std::move(text), std::move(member)});
-    }
-    void result(std::function<std::uint64_t()> member) { m_results.push_back(std::move(member)); }
+        std::uint64_t member() const
+        {
+            return reader == Reader::Decimal ? std::bit_cast<std::uint64_t>(*decimal)
+                                             : static_cast<std::uint64_t>(*whole);
+        }
+    };
 
     struct Snapshot
     {
@@ -141,16 +172,14 @@ public:
     {
         Snapshot s;
         for (const Read& r : m_reads) {
-            s.texts.push_back(r.text());
+            s.texts.push_back(*r.text);
             s.members.push_back(r.member());
         }
-        for (const auto& r : m_results)
-            s.results.push_back(r());
+        for (const double* r : m_results)
+            s.results.push_back(std::bit_cast<std::uint64_t>(*r));
         return s;
     }
 
-    // Whether every field was read, so that the results are those of the
-    // fields now shown.
     bool check(const Snapshot& before) const
     {
         const Snapshot after = take();
@@ -179,20 +208,21 @@ public:
         return !failed;
     }
 
-private:
     std::vector<Read> m_reads;
-    std::vector<std::function<std::uint64_t()>> m_results;
+    std::vector<const double*> m_results;
 };
-
-inline std::uint64_t bits(double x)
-{
-    return std::bit_cast<std::uint64_t>(x);
-}
 
 // A value the screen stored through roundFixed(·, digits) is its own rounding.
 inline void checkRounded(double x, int digits, const char* what)
 {
     check(same(ekhometron::roundFixed(x, digits), x), what);
+}
+
+// The decibels of a sensitivity screen and the amount its sentence names.
+inline void checkMagnitude(double dbDiff, double dbDiffAbs)
+{
+    check(std::isnan(dbDiff) ? std::isnan(dbDiffAbs) : same(dbDiffAbs, std::fabs(dbDiff)),
+          "the magnitude is the decibels without their sign");
 }
 
 } // namespace fuzzing

@@ -10,29 +10,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     ekhometron::SdefektaPageState state;
     Frame frame;
-    frame.field(
-        "area", Frame::Reader::Decimal, [&] { return state.areaController; },
-        [&] { return bits(state.area); });
-    frame.field(
-        "difference", Frame::Reader::Decimal, [&] { return state.differenceController; },
-        [&] { return bits(state.difference); });
-    frame.result([&] { return bits(state.detectedArea); });
-    std::string* fields[] = {&state.areaController, &state.differenceController};
+    frame.decimal("area", state.areaController, state.area);
+    frame.decimal("difference", state.differenceController, state.difference);
+    frame.results({&state.detectedArea});
 
-    for (const Step& step : readScript(data, size, 2)) {
-        if (step.kind == Step::SetField) {
-            *fields[step.field] = std::string(step.text);
-            continue;
-        }
-        const Frame::Snapshot before = frame.take();
-        state.calculate();
-        if (frame.check(before))
+    frame.play(data, size, state, [&](bool complete) {
+        if (complete)
             checkRounded(state.detectedArea, 4, "the defect area is rounded to 4 places");
         for (const std::string& text : {state.substitutionText(), state.detectedAreaResultText()})
             check(validUtf8(text), "a shown text is UTF-8", text);
         check(state.detectedAreaResultText().find(ekhometron::formatDouble(state.detectedArea)) !=
                   std::string::npos,
               "the result box shows the stored area");
-    }
+    });
     return 0;
 }

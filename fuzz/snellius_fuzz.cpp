@@ -12,24 +12,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     ekhometron::SnelliusPageState state;
     Frame frame;
-    frame.field(
-        "v1", Frame::Reader::Decimal, [&] { return state.v1Controller; }, [&] { return bits(state.v1); });
-    frame.field(
-        "v2", Frame::Reader::Decimal, [&] { return state.v2Controller; }, [&] { return bits(state.v2); });
-    frame.field(
-        "alpha1", Frame::Reader::Decimal, [&] { return state.alpha1Controller; },
-        [&] { return bits(state.alpha1); });
-    frame.result([&] { return bits(state.alpha2); });
-    std::string* fields[] = {&state.v1Controller, &state.v2Controller, &state.alpha1Controller};
+    frame.decimal("v1", state.v1Controller, state.v1);
+    frame.decimal("v2", state.v2Controller, state.v2);
+    frame.decimal("alpha1", state.alpha1Controller, state.alpha1);
+    frame.results({&state.alpha2});
 
-    for (const Step& step : readScript(data, size, 3)) {
-        if (step.kind == Step::SetField) {
-            *fields[step.field] = std::string(step.text);
-            continue;
-        }
-        const Frame::Snapshot before = frame.take();
-        state.calculate();
-        if (frame.check(before)) {
+    frame.play(data, size, state, [&](bool complete) {
+        if (complete) {
             checkRounded(state.alpha2, 2, "the angle is rounded to 2 places");
             // An arcsine in degrees, rounded: never beyond a right angle.
             check(std::isnan(state.alpha2) || std::fabs(state.alpha2) <= 90.01, "the angle is an arcsine");
@@ -38,6 +27,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             check(validUtf8(text), "a shown text is UTF-8", text);
         check(state.alpha2ResultText().find(ekhometron::formatDouble(state.alpha2)) != std::string::npos,
               "the result box shows the stored angle");
-    }
+    });
     return 0;
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The Windows compile check that runs on Debian: the core and its tests
-# cross-compiled with MinGW-w64 (warnings as errors), the tests run under
-# Wine, and the program's resource script compiled by windres.
+# The Windows compile check that runs on Debian: the core, its tests and the
+# app's plain C++ tests cross-compiled with MinGW-w64 (warnings as errors),
+# the tests run under Wine, and the program's resource script compiled by
+# windres.
 #   packaging/windows/cross-check.sh [BUILD_DIR]
 # Needs g++-mingw-w64-x86-64, wine64 and googletest (the source package, for
 # /usr/src/googletest). Not part of ./dev test: Wine's first start alone takes
@@ -29,7 +30,7 @@ cmake -S "$root" -B "$build/project" -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DGTest_ROOT="$build/gtest" \
     -DEKHOMETRON_BUILD_APP=OFF -DEKHOMETRON_BUILD_BENCH=OFF -DEKHOMETRON_WERROR=ON
-cmake --build "$build/project" --target core_tests
+cmake --build "$build/project" --target core_tests app_tests
 
 echo "cross-check: the resource script"
 version=$(sed -n 's/^ *VERSION \([0-9]*\)\.\([0-9]*\)\.\([0-9]*\).*/\1 \2 \3/p' "$root/CMakeLists.txt" | head -n 1)
@@ -45,3 +46,4 @@ x86_64-w64-mingw32-windres "$build/ekhometron.res.o" -O rc | grep -E 'FILEVERSIO
 echo "cross-check: the tests under Wine"
 export WINEPREFIX="$build/wine" WINEDEBUG=-all
 /usr/lib/wine/wine64 "$build/project/tests/core/core_tests.exe" --gtest_brief=1
+/usr/lib/wine/wine64 "$build/project/tests/app/app_tests.exe" --gtest_brief=1
