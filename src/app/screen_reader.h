@@ -24,12 +24,21 @@ public:
     }
     ~ScreenReader() override { QAccessible::removeActivationObserver(this); }
 
-    static bool active() { return QAccessible::isActive(); }
+    bool active() const { return m_active; }
 
-    void accessibilityActiveChanged(bool) override { emit activeChanged(); }
+    void accessibilityActiveChanged(bool active) override
+    {
+        if (m_active == active)
+            return;
+        m_active = active;
+        emit activeChanged();
+    }
 
 signals:
     void activeChanged();
+
+private:
+    bool m_active = QAccessible::isActive();
 };
 
 } // namespace ekhometron

@@ -56,6 +56,9 @@ public:
         return list;
     }
 
+    // As if a screen reader started or stopped listening.
+    Q_INVOKABLE void setListening(bool listening) const { QAccessible::setActive(listening); }
+
     // Runs the press action as AT-SPI "Press" or UI Automation Invoke does.
     Q_INVOKABLE bool press(QObject* object) const
     {
