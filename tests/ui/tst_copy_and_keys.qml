@@ -175,6 +175,17 @@ Item {
             compare(app.stack.depth, 1);
         }
 
+        function test_controlQClosesTheProgram() {
+            const app = createTemporaryObject(appComponent, root);
+            settle(app);
+            const spy = createTemporaryQmlObject("import QtTest; SignalSpy { signalName: \"quitRequested\" }", testCase);
+            spy.target = app;
+            keyClick(Qt.Key_2);
+            settle(app);
+            keyClick(Qt.Key_Q, Qt.ControlModifier);
+            compare(spy.count, 1);
+        }
+
         function test_menuButtonsTakeTheFocus() {
             const app = createTemporaryObject(appComponent, root);
             settle(app);

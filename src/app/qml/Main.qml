@@ -18,6 +18,7 @@ ApplicationWindow {
     visible: true
 
     MyApp {
+        onQuitRequested: window.close()
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: parent.top

@@ -13,6 +13,14 @@ Item {
     readonly property alias router: router
     readonly property alias stack: stack
 
+    // Ctrl+Q: the window closes the program.
+    signal quitRequested
+
+    Shortcut {
+        sequence: "Ctrl+Q"
+        onActivated: app.quitRequested()
+    }
+
     Router {
         id: router
 
