@@ -8,7 +8,9 @@ Makes two files, relative to the repository root:
   ultrasonic wave fronts and a barely visible measuring grid;
 * ``assets/images/logo.png`` - the 300x200 RGBA menu logo: an angle-beam
   probe on a steel block whose beam reflects from a notch, with echo arcs
-  and a small A-scan screen showing the echo.
+  and a small A-scan screen showing the echo;
+* ``fon@2x.jpeg`` (2560x1440) and ``logo@2x.png`` (600x400) beside them, the
+  same pictures for screens scaled to 150 % and more.
 
 Run from anywhere (needs Pillow, Debian package ``python3-pil``; if the
 ``python3`` on PATH is not the system one, use ``/usr/bin/python3``):
@@ -40,8 +42,13 @@ DARK = (38, 52, 66)
 
 # ---------------------------------------------------------------- background
 
-def make_background(path):
-    w, h = 1920, 1080
+def make_background(path, k=1.0, size=(1280, 720)):
+    """Draws the background at k times the 1920x1080 master, every length
+    scaled alike, and stores it at `size`."""
+    w, h = round(1920 * k), round(1080 * k)
+
+    def K(v):
+        return round(v * k) if k != 1.0 else v
 
     # Diagonal gradient: light at the upper left, slightly deeper blue-grey
     # at the lower right.  Built from a linear gradient rotated by ~30 deg.
@@ -56,12 +63,12 @@ def make_background(path):
     # Faint measuring grid (one tone darker than the surrounding area).
     grid = Image.new("L", (w, h), 0)
     gd = ImageDraw.Draw(grid)
-    step = 80
+    step = K(80)
     for x in range(0, w + 1, step):
-        gd.line([(x, 0), (x, h)], fill=255, width=1)
+        gd.line([(x, 0), (x, h)], fill=255, width=K(1))
     for y in range(0, h + 1, step):
-        gd.line([(0, y), (w, y)], fill=255, width=1)
-    grid = grid.filter(ImageFilter.GaussianBlur(0.8))
+        gd.line([(0, y), (w, y)], fill=255, width=K(1))
+    grid = grid.filter(ImageFilter.GaussianBlur(0.8 * k))
     grid = grid.point(lambda v: v * 18 // 255)
     img = Image.composite(Image.new("RGB", (w, h), (200, 214, 226)), img, grid)
 
@@ -76,21 +83,21 @@ def make_background(path):
             value = int(255 * fade)
             if value > 0:
                 ld.ellipse([cx - r, cy - r, cx + r, cy + r],
-                           outline=value, width=6)
+                           outline=value, width=K(6))
             r += spacing
-        layer = layer.filter(ImageFilter.GaussianBlur(5))
+        layer = layer.filter(ImageFilter.GaussianBlur(5 * k))
         return layer.point(lambda v: v * strength // 255)
 
-    waves = wave_set(1700, 1230, 140, 2200, 64, 44, 1500)
+    waves = wave_set(K(1700), K(1230), K(140), K(2200), K(64), 44, K(1500))
     img = Image.composite(Image.new("RGB", (w, h), (170, 194, 214)), img,
                           waves)
     # A weaker, lighter second set from the upper left for balance.
-    waves2 = wave_set(-160, -220, 200, 1400, 64, 60, 900)
+    waves2 = wave_set(K(-160), K(-220), K(200), K(1400), K(64), 60, K(900))
     img = Image.composite(Image.new("RGB", (w, h), (252, 253, 255)), img,
                           waves2)
 
     # Very soft overall smoothing keeps it calm and JPEG-friendly.
-    img = img.filter(ImageFilter.GaussianBlur(1.2))
+    img = img.filter(ImageFilter.GaussianBlur(1.2 * k))
 
     # A touch of fixed-seed dither noise hides 8-bit banding in the gradient.
     rng = random.Random(20240611)
@@ -102,7 +109,8 @@ def make_background(path):
     # Stored at 1280x720, baseline rather than progressive: the picture is
     # soft enough to scale up, and every start waits for its decoding and
     # upload before the first frame.
-    img = img.resize((1280, 720), Image.LANCZOS)
+    if img.size != size:
+        img = img.resize(size, Image.LANCZOS)
     img.save(path, "JPEG", quality=85, optimize=True, progressive=False)
 
 
@@ -315,6 +323,15 @@ def make_logo(path):
 
     logo = canvas.resize((LW, LH), Image.LANCZOS)
     logo.save(path, "PNG", optimize=True)
+    # Twice as many pixels for screens scaled to 150 % and more; Qt picks the
+    # "@2x" file by itself there.
+    logo2x = canvas.resize((LW * 2, LH * 2), Image.LANCZOS)
+    logo2x.save(at2x(path), "PNG", optimize=True)
+
+
+def at2x(path):
+    stem, ext = os.path.splitext(path)
+    return stem + "@2x" + ext
 
 
 def main():
@@ -322,8 +339,9 @@ def main():
     fon = os.path.join(OUT_DIR, "fon.jpeg")
     logo = os.path.join(OUT_DIR, "logo.png")
     make_background(fon)
+    make_background(at2x(fon), k=4 / 3, size=(2560, 1440))
     make_logo(logo)
-    for f in (fon, logo):
+    for f in (fon, at2x(fon), logo, at2x(logo)):
         print("%s: %d bytes" % (os.path.relpath(f, ROOT), os.path.getsize(f)))
 
 
