@@ -133,7 +133,11 @@ Item {
             waitForItemPolished(target);
         }
 
+        // As an operator would: after the screen has laid itself out again
+        // (a calculation moves what stands under the table; until the next
+        // frame the table still stands where it was).
         function click(page, target) {
+            waitForItemPolished(item(page, "column"));
             reveal(page, target);
             mouseClick(target);
         }

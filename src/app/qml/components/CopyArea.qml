@@ -2,31 +2,29 @@ import QtQuick
 
 // Over a result: a right click, or a press held on a touch screen, offers to
 // copy the result's text or the whole calculation (the screen's frame shows
-// the menu).
-Item {
+// the menu). A drag still scrolls the screen: the view takes it over.
+MouseArea {
     id: area
 
     // What "Копировать" puts on the clipboard.
     required property string copyText
 
     anchors.fill: parent
+    // (qmllint 6.4 knows neither the buttons' type nor the event's.)
+    acceptedButtons: Qt.LeftButton | Qt.RightButton // qmllint disable
 
-    function offer(point) {
+    function offer(x: real, y: real) {
         for (let p = area.parent; p; p = p.parent) {
             if (p.offerCopy) {
-                p.offerCopy(area.copyText, area, point);
+                p.offerCopy(area.copyText, area, Qt.point(x, y));
                 return;
             }
         }
     }
 
-    // (qmllint 6.4 knows neither the buttons' type nor the point's.)
-    TapHandler {
-        acceptedButtons: Qt.RightButton // qmllint disable
-        onTapped: area.offer(point.position) // qmllint disable
+    onClicked: mouse => { // qmllint disable
+        if (mouse.button === Qt.RightButton)
+            offer(mouse.x, mouse.y);
     }
-    TapHandler {
-        acceptedButtons: Qt.LeftButton // qmllint disable
-        onLongPressed: area.offer(point.position) // qmllint disable
-    }
+    onPressAndHold: mouse => offer(mouse.x, mouse.y) // qmllint disable
 }
