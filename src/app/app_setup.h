@@ -5,8 +5,10 @@ class QQmlEngine;
 namespace ekhometron {
 
 // What every engine that shows our screens needs before it loads any QML:
-// the Material style and the import path of our module. The application,
-// the screen tests and the screenshot tool all call it, so they cannot drift.
+// the Material style, one way of drawing text under every scene graph, the
+// import path of our module and the pictures it computes (the shadows). The
+// application, the screen tests and the screenshot tool all call it, so they
+// cannot drift.
 void setUpStyle();
 void setUpEngine(QQmlEngine& engine);
 

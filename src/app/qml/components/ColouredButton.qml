@@ -4,7 +4,8 @@ import QtQuick.Controls.Material
 import Ekhometron
 
 // The toolkit's raised button in our colours, the same in every state, at
-// least 250 by 50; the label stands as written (no capitals).
+// least 250 by 50; the label stands as written (no capitals). Its face is
+// Material's own, shadow and ink included, drawn without shader effects.
 Button {
     id: control
 
@@ -18,4 +19,27 @@ Button {
 
     Accessible.role: Accessible.Button
     Accessible.name: text
+
+    background: Rectangle {
+        implicitWidth: 64
+        implicitHeight: control.Material.buttonHeight
+        radius: 2
+        color: control.enabled ? control.Material.buttonColor : control.Material.buttonDisabledColor
+
+        // Material draws it only under an enabled, visible face.
+        Shadow {
+            visible: control.enabled && control.Material.buttonColor.a > 0
+            radius: 2
+            elevation: control.Material.elevation
+        }
+        Ripple {
+            clipRadius: 2
+            width: parent.width
+            height: parent.height
+            pressed: control.pressed
+            anchor: Qt.point(control.pressX, control.pressY)
+            active: control.enabled && (control.down || control.visualFocus || control.hovered)
+            color: control.Material.rippleColor
+        }
+    }
 }

@@ -1,0 +1,31 @@
+import QtQuick
+
+// Material's elevation shadow under its parent, a rounded box. It is a
+// picture the application computes from Material's own formula
+// (box_shadow.h), drawn as a nine-patch, so the software scene graph, which
+// draws no shader effects, shows it exactly as the hardware one does.
+BorderImage {
+    // Material's elevation, 0 to 24; or the three layers themselves, as
+    // [offsetY, blur, spread] each, which then take its place.
+    property int elevation: 0
+    property var layers: null
+    // The box's corner radius.
+    property real radius: 0
+    // The room the picture takes around the box: more than the blur reaches.
+    property int margin: 64
+    readonly property Item box: parent
+
+    x: -margin
+    y: -margin
+    z: -1
+    width: box.width + 2 * margin
+    height: box.height + 2 * margin
+    source: "image://ekhometron/shadow?w=" + Math.round(box.width) + "&h=" + Math.round(box.height) + "&r="
+            + Math.round(radius) + "&m=" + margin + (layers ? "&l=" + layers.join(",") : "&e=" + elevation)
+    // The middle column and row stand for the straight sides.
+    border.left: Math.floor((sourceSize.width - 1) / 2)
+    border.right: sourceSize.width - 1 - border.left
+    border.top: Math.floor((sourceSize.height - 1) / 2)
+    border.bottom: sourceSize.height - 1 - border.top
+    Accessible.ignored: true
+}
