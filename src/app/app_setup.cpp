@@ -7,12 +7,12 @@
 #include <QQuickImageProvider>
 #include <QQuickStyle>
 #include <QQuickWindow>
+#include <QSGRendererInterface>
 #include <QString>
 #include <QStringList>
 #include <QUrlQuery>
 
 #include <algorithm>
-#include <cstring>
 
 namespace ekhometron {
 
@@ -67,6 +67,15 @@ private:
 };
 
 } // namespace
+
+void useRenderer(Renderer renderer)
+{
+    if (!qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
+        return;
+    // The hardware path is Qt's own default (OpenGL here, Direct3D on Windows).
+    if (renderer == Renderer::Software)
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+}
 
 void setUpStyle()
 {

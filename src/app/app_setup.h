@@ -1,5 +1,7 @@
 #pragma once
 
+#include "command_line.h"
+
 class QQmlEngine;
 
 namespace ekhometron {
@@ -9,6 +11,10 @@ namespace ekhometron {
 // import path of our module and the pictures it computes (the shadows). The
 // application, the screen tests and the screenshot tool all call it, so they
 // cannot drift.
+// Chooses the scene graph before any window exists; QT_QUICK_BACKEND, when
+// set, wins.
+void useRenderer(Renderer renderer);
+
 void setUpStyle();
 void setUpEngine(QQmlEngine& engine);
 

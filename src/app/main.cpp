@@ -1,4 +1,5 @@
 #include "app_setup.h"
+#include "command_line.h"
 #include "onscreen_keyboard.h"
 
 #include <QCoreApplication>
@@ -8,10 +9,34 @@
 #include <QUrl>
 #include <QtQml/qqmlextensionplugin.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <string_view>
+#include <vector>
+
 Q_IMPORT_QML_PLUGIN(EkhometronPlugin)
 
 int main(int argc, char* argv[])
 {
+    // Before anything of Qt: --help and --version need no display.
+    const std::vector<std::string_view> arguments(argv + std::min(argc, 1), argv + argc);
+    const ekhometron::CommandLine options = ekhometron::parseCommandLine(arguments);
+    const std::string_view program = argc > 0 ? argv[0] : "ekhometron";
+    switch (options.action) {
+    case ekhometron::CommandLine::Action::Help:
+        std::fputs(ekhometron::helpText(program).c_str(), stdout);
+        return 0;
+    case ekhometron::CommandLine::Action::Version:
+        std::fputs(ekhometron::versionText().c_str(), stdout);
+        return 0;
+    case ekhometron::CommandLine::Action::Fail:
+        std::fprintf(stderr, "%.*s: %s\n", static_cast<int>(program.size()), program.data(), options.error.c_str());
+        return 2;
+    case ekhometron::CommandLine::Action::Run:
+        break;
+    }
+    ekhometron::useRenderer(options.renderer);
+
     // Before the application: Qt reads the input method when it starts.
     const bool inWindowKeyboard = ekhometron::setUpOnScreenKeyboard();
     QGuiApplication app(argc, argv);
