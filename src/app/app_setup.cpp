@@ -18,10 +18,11 @@ namespace ekhometron {
 
 namespace {
 
-// "image://ekhometron/shadow?w=500&h=67&r=25&m=64&e=5": the shadow of a box
-// w by h with corner radius r, a margin m around it, of Material elevation e
-// or, with l=o,b,s,o,b,s,o,b,s, of the three layers given (offset, blur,
-// spread each). See box_shadow.h for the picture's layout.
+// "image://ekhometron/shadow?h=67&r=25&m=64&e=5": the shadow of a box h high,
+// wider than its corners and blur, with corner radius r and a margin m around
+// it, of Material elevation e or, with l=o,b,s,o,b,s,o,b,s, of the three
+// layers given (offset, blur, spread each). See box_shadow.h for the
+// picture's layout; w=N gives the box's width where it matters.
 class PictureProvider : public QQuickImageProvider
 {
 public:
@@ -36,6 +37,9 @@ public:
     }
 
 private:
+    // Wide enough for every straight side to be compressed.
+    static constexpr int wideBox = 8192;
+
     static QImage shadow(const QUrlQuery& query)
     {
         const auto number = [&query](const char* key, int low, int high) {
@@ -51,7 +55,7 @@ private:
             layers = shadowOf(geometry);
         }
         const ShadowPicture picture =
-            drawShadow(number("w", 0, 8192), number("h", 0, 8192), number("r", 0, 1000), layers, number("m", 0, 256));
+            drawShadow(query.hasQueryItem(QStringLiteral("w")) ? number("w", 0, 8192) : wideBox, number("h", 0, 8192), number("r", 0, 1000), layers, number("m", 0, 256));
         QImage image(picture.width, picture.height, QImage::Format_ARGB32_Premultiplied);
         if (image.isNull())
             return image;

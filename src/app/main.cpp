@@ -5,7 +5,9 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QPixmap>
 #include <QQmlApplicationEngine>
+#include <QQuickWindow>
 #include <QUrl>
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -40,7 +42,6 @@ int main(int argc, char* argv[])
     // Before the application: Qt reads the input method when it starts.
     const bool inWindowKeyboard = ekhometron::setUpOnScreenKeyboard();
     QGuiApplication app(argc, argv);
-    QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/ekhometron.png")));
     ekhometron::setUpStyle();
 
     QQmlApplicationEngine engine;
@@ -49,6 +50,19 @@ int main(int argc, char* argv[])
         &engine, &QQmlApplicationEngine::objectCreationFailed, &app, [] { QCoreApplication::exit(1); },
         Qt::QueuedConnection);
     engine.setInitialProperties({{QStringLiteral("inWindowKeyboard"), inWindowKeyboard}});
+    // The window icon is no part of the first frame. Read as the PNG it is:
+    // a QIcon made from the file name would try every image plugin on it.
+    QObject::connect(&engine, &QQmlApplicationEngine::objectCreated, &app, [](QObject* root) {
+        if (auto* window = qobject_cast<QQuickWindow*>(root)) {
+            QObject::connect(
+                window, &QQuickWindow::frameSwapped, window,
+                [] {
+                    QGuiApplication::setWindowIcon(
+                        QIcon(QPixmap(QStringLiteral(":/icons/ekhometron.png"), "PNG")));
+                },
+                Qt::SingleShotConnection);
+        }
+    });
     // Qt 6.4 has no loadFromModule(); the module's files live under this prefix.
     engine.load(QUrl(QString::fromLatin1(ekhometron::mainQmlUrl)));
     return app.exec();

@@ -5,7 +5,8 @@ import QtQuick
 // control says so), and, from a press held for 80 ms, a circle that grows
 // out of the pressed point until it covers the face and fades once the press
 // ends. Like Material's own it is clipped to the face's bounds, without the
-// rounded corners.
+// rounded corners. Nothing of it is made before it is first needed: the
+// menu's first frame shows six buttons at rest.
 Item {
     id: ripple
 
@@ -17,119 +18,136 @@ Item {
     property point anchor: Qt.point(width / 2, height / 2)
 
     readonly property real diameter: Math.sqrt(width * width + height * height)
-    // The circle grows as if pushed at a constant acceleration.
-    readonly property int growDuration: Math.round(1000 * Math.sqrt(diameter / 2 / 1024))
-    property Item wave: null
+    property bool needed: false
 
     clip: clipRadius > 0
 
-    onPressedChanged: {
-        if (pressed) {
-            enterDelay.restart();
-        } else if (enterDelay.running) {
-            enterDelay.stop();
-        } else if (wave) {
-            wave.leave();
-            wave = null;
-        }
-    }
+    onPressedChanged: needed = true
+    onActiveChanged: needed = true
 
-    Timer {
-        id: enterDelay
-
-        interval: 80
-        onTriggered: ripple.wave = waveComponent.createObject(ripple)
-    }
-
-    Rectangle {
-        id: tint
-
-        // Without a clip radius the tint is the circle around the face.
-        readonly property bool round: ripple.clipRadius <= 0
-        x: round ? Math.round((ripple.width - ripple.diameter) / 2) : 0
-        y: round ? Math.round((ripple.height - ripple.diameter) / 2) : 0
-        width: round ? ripple.diameter : ripple.width
-        height: round ? ripple.diameter : ripple.height
-        radius: round ? ripple.diameter / 2 : ripple.clipRadius
-        color: ripple.color
-        opacity: 0
-
-        states: State {
-            name: "active"
-            when: ripple.active
-
-            PropertyChanges {
-                target: tint
-                opacity: 1
-            }
-        }
-        transitions: [
-            Transition {
-                to: "active"
-
-                NumberAnimation {
-                    property: "opacity"
-                    duration: 120
-                }
-            },
-            Transition {
-                from: "active"
-
-                NumberAnimation {
-                    property: "opacity"
-                    duration: 333
-                }
-            }
-        ]
+    Loader {
+        anchors.fill: parent
+        active: ripple.needed
+        sourceComponent: ink
     }
 
     Component {
-        id: waveComponent
+        id: ink
 
-        Rectangle {
-            id: circle
+        Item {
+            id: inkItem
 
-            property real size: 0
-            // From the pressed point towards the centre as it grows.
-            readonly property real grown: ripple.diameter > 0 ? size / ripple.diameter : 1
+            // The circle grows as if pushed at a constant acceleration.
+            readonly property int growDuration: Math.round(1000 * Math.sqrt(ripple.diameter / 2 / 1024))
+            property Item wave: null
+            readonly property bool pressed: ripple.pressed
+            readonly property bool active: ripple.active
 
-            x: Math.round((ripple.width - size) / 2 + (1 - grown) * (ripple.anchor.x - ripple.width / 2))
-            y: Math.round((ripple.height - size) / 2 + (1 - grown) * (ripple.anchor.y - ripple.height / 2))
-            width: size
-            height: size
-            radius: size / 2
-            color: ripple.color
-
-            function leave() {
-                growing.stop();
-                leaving.start();
+            function fadeTint() {
+                // Material starts each fade afresh, from clear or from full.
+                tintFade.stop();
+                tintFade.from = active ? 0 : 1;
+                tintFade.to = active ? 1 : 0;
+                tintFade.duration = active ? 120 : 333;
+                tintFade.start();
             }
 
-            NumberAnimation on size {
-                id: growing
-
-                from: 0
-                to: ripple.diameter
-                duration: ripple.growDuration
+            function press() {
+                if (pressed) {
+                    enterDelay.restart();
+                } else if (enterDelay.running) {
+                    enterDelay.stop();
+                } else if (wave) {
+                    wave.leave();
+                    wave = null;
+                }
             }
 
-            ParallelAnimation {
-                id: leaving
+            onActiveChanged: fadeTint()
+            onPressedChanged: press()
+            Component.onCompleted: {
+                if (active)
+                    fadeTint();
+                if (pressed)
+                    press();
+            }
 
-                NumberAnimation {
-                    target: circle
-                    property: "size"
-                    to: ripple.diameter
-                    duration: 333
+            Timer {
+                id: enterDelay
+
+                interval: 80
+                onTriggered: inkItem.wave = waveComponent.createObject(inkItem)
+            }
+
+            Rectangle {
+                id: tint
+
+                // Without a clip radius the tint is the circle around the face.
+                readonly property bool round: ripple.clipRadius <= 0
+                x: round ? Math.round((ripple.width - ripple.diameter) / 2) : 0
+                y: round ? Math.round((ripple.height - ripple.diameter) / 2) : 0
+                width: round ? ripple.diameter : ripple.width
+                height: round ? ripple.diameter : ripple.height
+                radius: round ? ripple.diameter / 2 : ripple.clipRadius
+                color: ripple.color
+                opacity: 0
+
+                NumberAnimation on opacity {
+                    id: tintFade
+
+                    running: false
                 }
-                NumberAnimation {
-                    target: circle
-                    property: "opacity"
-                    from: 1
-                    to: 0
-                    duration: 333
+            }
+
+            Component {
+                id: waveComponent
+
+                Rectangle {
+                    id: circle
+
+                    property real size: 0
+                    // From the pressed point towards the centre as it grows.
+                    readonly property real grown: ripple.diameter > 0 ? size / ripple.diameter : 1
+
+                    x: Math.round((ripple.width - size) / 2 + (1 - grown) * (ripple.anchor.x - ripple.width / 2))
+                    y: Math.round((ripple.height - size) / 2 + (1 - grown) * (ripple.anchor.y - ripple.height / 2))
+                    width: size
+                    height: size
+                    radius: size / 2
+                    color: ripple.color
+
+                    function leave() {
+                        growing.stop();
+                        leaving.start();
+                    }
+
+                    NumberAnimation on size {
+                        id: growing
+
+                        from: 0
+                        to: ripple.diameter
+                        duration: inkItem.growDuration
+                    }
+
+                    ParallelAnimation {
+                        id: leaving
+
+                        NumberAnimation {
+                            target: circle
+                            property: "size"
+                            to: ripple.diameter
+                            duration: 333
+                        }
+                        NumberAnimation {
+                            target: circle
+                            property: "opacity"
+                            from: 1
+                            to: 0
+                            duration: 333
+                        }
+                        onFinished: circle.destroy()
+                    }
                 }
-                onFinished: circle.destroy()
             }
         }
     }

@@ -20,12 +20,17 @@ BorderImage {
     z: -1
     width: box.width + 2 * margin
     height: box.height + 2 * margin
-    source: "image://ekhometron/shadow?w=" + Math.round(box.width) + "&h=" + Math.round(box.height) + "&r="
-            + Math.round(radius) + "&m=" + margin + (layers ? "&l=" + layers.join(",") : "&e=" + elevation)
-    // The middle column and row stand for the straight sides.
+    // The picture does not depend on the width: the box is taken to be wider
+    // than its rounded corners and blur, as every box here is.
+    source: "image://ekhometron/shadow?h=" + Math.round(box.height) + "&r=" + Math.round(radius) + "&m=" + margin
+            + (layers ? "&l=" + layers.join(",") : "&e=" + elevation)
+    // The middle column and row stand for the straight sides; each is drawn
+    // at a whole-pixel scale, so no smoothing is needed (and the software
+    // scene graph's smooth stretch is costly).
     border.left: Math.floor((sourceSize.width - 1) / 2)
     border.right: sourceSize.width - 1 - border.left
     border.top: Math.floor((sourceSize.height - 1) / 2)
     border.bottom: sourceSize.height - 1 - border.top
+    smooth: false
     Accessible.ignored: true
 }
