@@ -1,6 +1,8 @@
 // Takes a screenshot of every screen of the application: the real window,
 // the real pages, driven through the router and the fields' own texts.
-//   ekhometron_shots OUTPUT_DIR
+//   ekhometron_shots [--renderer=software|gpu] OUTPUT_DIR
+// The renderer is the application's default (software) unless given;
+// QT_QUICK_BACKEND, when set, wins as it does for the application.
 #include "app_setup.h"
 
 #include <QDir>
@@ -15,6 +17,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -69,12 +72,27 @@ QQuickItem* currentPage(QObject* app)
 
 int main(int argc, char* argv[])
 {
-    QGuiApplication app(argc, argv);
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: %s OUTPUT_DIR\n", argv[0]);
+    ekhometron::Renderer renderer = ekhometron::Renderer::Software;
+    const char* outputDir = nullptr;
+    bool understood = true;
+    for (int i = 1; i < argc && understood; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument == "--renderer=gpu")
+            renderer = ekhometron::Renderer::Gpu;
+        else if (argument == "--renderer=software")
+            renderer = ekhometron::Renderer::Software;
+        else if (!argument.starts_with("-") && !outputDir)
+            outputDir = argv[i];
+        else
+            understood = false;
+    }
+    if (!understood || !outputDir) {
+        std::fprintf(stderr, "usage: %s [--renderer=software|gpu] OUTPUT_DIR\n", argv[0]);
         return 2;
     }
-    const QDir out(QString::fromLocal8Bit(argv[1]));
+    ekhometron::useRenderer(renderer);
+    QGuiApplication app(argc, argv);
+    const QDir out(QString::fromLocal8Bit(outputDir));
     ekhometron::setUpStyle();
 
     QQmlApplicationEngine engine;
