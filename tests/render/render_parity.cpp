@@ -7,8 +7,10 @@
 //   per channel of the other picture's 3x3 neighbourhood. The two scale the
 //   background and round the shadows' alpha a little differently (seen: 2);
 //   a missing or misplaced shadow differs by 20 and more.
-// - an edge in both pictures (a 3x3 luminance range of 64 or more: glyphs,
-//   outlines, the rims of rounded boxes) within 8 of the other's 5x5
+// - an edge in both pictures (a 3x3 luminance range of 16 or more: glyphs,
+//   outlines, the rims of rounded boxes, even of a white menu over its own
+//   shadow, which the hardware path rims a little darker; a shadow or the
+//   background changes by 8 at most over 3x3) within 8 of the other's 5x5
 //   neighbourhood, or with the same ink: 3x3 means within 48. The hardware
 //   path places glyphs and one-pixel lines at fractional positions where the
 //   software one rounds to whole pixels, which moves an edge by up to a
@@ -25,7 +27,7 @@
 namespace {
 
 constexpr int smoothTolerance = 8;
-constexpr int edgeContrast = 64;
+constexpr int edgeContrast = 16;
 constexpr int inkTolerance = 48;
 
 int luminance(QRgb c)

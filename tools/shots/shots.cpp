@@ -17,6 +17,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -32,7 +33,9 @@ struct Shot
     int width;
     int height;
     // Field object names and the texts typed into them before "Рассчитать";
-    // a name starting with '@' is a drop-down, and its text the entry to choose.
+    // a name starting with '@' is a drop-down, and its text the entry to
+    // choose. '^' opens a drop-down's list and '!' a field's context menu
+    // instead, and then nothing is calculated: the shot shows the popup.
     std::vector<std::pair<const char*, const char*>> fields;
 };
 
@@ -51,6 +54,8 @@ const std::vector<Shot> shots = {
      {{"hNormField", "2"}, {"bNormField", "2,5"}, {"hAvailField", "1.5"}, {"bAvailField", "2"}}},
     {"zamenasop2.png", "/zamenasop2", 560, 1300,
      {{"equivAreaField", "5"}, {"angleField", "50"}, {"hAvailField", "2"}, {"bAvailField", "1.5"}}},
+    {"podborzarubki-list.png", "/podborzarubki", 560, 1000, {{"^stepDropDown", ""}}},
+    {"ekvivalentarea-menu.png", "/ekvivalentarea", 560, 860, {{"angleField", "45"}, {"!angleField", ""}}},
     {"snellius.png", "/snellius", 560, 1900,
      {{"alpha1Field", "45"}, {"v1Field", "3230"}, {"v2Field", "3130"}}},
 };
@@ -112,20 +117,32 @@ int main(int argc, char* argv[])
         QMetaObject::invokeMethod(router, "navigateTo", Q_ARG(QString, QString::fromLatin1(shot.location)));
         settle(900);
         QQuickItem* page = currentPage(myApp);
+        bool popup = false;
         for (const auto& [name, text] : shot.fields) {
-            const bool dropDown = name[0] == '@';
-            QObject* field = page->findChild<QObject*>(QString::fromLatin1(dropDown ? name + 1 : name));
-            if (!field) {
+            const char kind = std::strchr("@^!", name[0]) ? name[0] : ' ';
+            QObject* field = page->findChild<QObject*>(QString::fromLatin1(kind == ' ' ? name : name + 1));
+            QObject* contextMenu = field && kind == '!' ? field->findChild<QObject*>(QStringLiteral("contextMenu")) : nullptr;
+            if (!field || (kind == '!' && !contextMenu)) {
                 std::fprintf(stderr, "%s: no field %s\n", shot.file, name);
                 ++failures;
                 continue;
             }
-            if (dropDown)
+            if (kind == '@') {
                 QMetaObject::invokeMethod(field, "choose", Q_ARG(QVariant, QVariant(std::atoi(text))));
-            else
+            } else if (kind == '^') {
+                QMetaObject::invokeMethod(field, "open");
+                popup = true;
+            } else if (kind == '!') {
+                QMetaObject::invokeMethod(contextMenu, "open");
+                popup = true;
+            } else {
                 field->setProperty("text", QString::fromUtf8(text));
+            }
         }
-        if (!shot.fields.empty()) {
+        if (popup) {
+            // The popups' own entry transitions.
+            settle(500);
+        } else if (!shot.fields.empty()) {
             if (QObject* button = page->findChild<QObject*>(QStringLiteral("calculateButton")))
                 QMetaObject::invokeMethod(button, "clicked");
             settle(300);

@@ -1,4 +1,7 @@
+import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
+import Ekhometron
 
 // Cut, copy, paste and select all for one text field.
 Menu {
@@ -32,4 +35,18 @@ Menu {
     }
 
     onClosed: field.forceActiveFocus()
+
+    // Material's menu face, its shadow drawn as every scene graph can.
+    background: Rectangle {
+        implicitWidth: 200
+        implicitHeight: menu.Material.menuItemHeight
+        radius: 3
+        color: menu.Material.dialogColor
+
+        Shadow {
+            visible: menu.Material.elevation > 0
+            radius: 3
+            elevation: menu.Material.elevation
+        }
+    }
 }
