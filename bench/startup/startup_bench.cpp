@@ -270,6 +270,10 @@ int main(int argc, char* argv[])
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         const bool hasValue = i + 1 < argc;
+        if (arg == "--help") {
+            usage(argv[0]);
+            return 0;
+        }
         if (arg == "--runs" && hasValue) {
             runs = std::max(1, std::atoi(argv[++i]));
         } else if (arg == "--settle" && hasValue) {
