@@ -176,26 +176,39 @@ ShadowPicture drawShadow(int boxWidth, int boxHeight, double radius, std::span<c
     const std::vector<int> rows = keptPixels(boxHeight, margin, plateauOf(glows, boxHeight, true));
 
     // The layers are separable before their edge is shaped: one ramp per
-    // column and one per row, multiplied per pixel.
-    std::vector<std::vector<double>> across(glows.size(), std::vector<double>(columns.size()));
-    std::vector<std::vector<double>> down(glows.size(), std::vector<double>(rows.size()));
-    for (std::size_t g = 0; g < glows.size(); ++g) {
+    // column and one per row, multiplied per pixel. The glow is centred
+    // across the box, so the right half of every row mirrors the left.
+    const std::size_t layerCount = glows.size();
+    std::vector<float> across(layerCount * columns.size());
+    std::vector<float> down(layerCount * rows.size());
+    for (std::size_t g = 0; g < layerCount; ++g) {
         for (std::size_t c = 0; c < columns.size(); ++c)
-            across[g][c] = profile(glows[g].left, glows[g].width, glows[g].ramp, columns[c] + 0.5);
+            across[g * columns.size() + c] =
+                static_cast<float>(profile(glows[g].left, glows[g].width, glows[g].ramp, columns[c] + 0.5));
         for (std::size_t r = 0; r < rows.size(); ++r)
-            down[g][r] = profile(glows[g].top, glows[g].height, glows[g].ramp, rows[r] + 0.5);
+            down[g * rows.size() + r] =
+                static_cast<float>(profile(glows[g].top, glows[g].height, glows[g].ramp, rows[r] + 0.5));
     }
 
     ShadowPicture picture;
     picture.width = static_cast<int>(columns.size());
     picture.height = static_cast<int>(rows.size());
-    picture.alpha.resize(columns.size() * rows.size());
+    picture.alpha.assign(columns.size() * rows.size(), 0);
+    const std::size_t half = (columns.size() + 1) / 2;
+    constexpr float edge = static_cast<float>(_edgeSpread);
+    constexpr float scale = static_cast<float>(1 / (1 - 2 * _edgeSpread));
     for (std::size_t r = 0; r < rows.size(); ++r) {
-        for (std::size_t c = 0; c < columns.size(); ++c) {
-            double clear = 1;
-            for (std::size_t g = 0; g < glows.size(); ++g)
-                clear *= 1 - layerCoverage(glows[g], across[g][c], down[g][r]);
-            picture.alpha[r * columns.size() + c] = static_cast<std::uint8_t>(std::lround((1 - clear) * 255));
+        std::uint8_t* line = picture.alpha.data() + r * columns.size();
+        for (std::size_t c = 0; c < half; ++c) {
+            float clear = 1;
+            for (std::size_t g = 0; g < layerCount; ++g) {
+                const float strength = across[g * columns.size() + c] * down[g * rows.size() + r];
+                if (strength <= edge)
+                    continue;
+                const float kept = std::min(1.0f, (strength - edge) * scale);
+                clear *= 1 - static_cast<float>(glows[g].opacity) * kept * kept;
+            }
+            line[c] = line[columns.size() - 1 - c] = static_cast<std::uint8_t>((1 - clear) * 255 + 0.5f);
         }
     }
     return picture;

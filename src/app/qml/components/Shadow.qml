@@ -22,8 +22,9 @@ BorderImage {
     height: box.height + 2 * margin
     // The picture does not depend on the width: the box is taken to be wider
     // than its rounded corners and blur, as every box here is.
-    source: "image://ekhometron/shadow?h=" + Math.round(box.height) + "&r=" + Math.round(radius) + "&m=" + margin
-            + (layers ? "&l=" + layers.join(",") : "&e=" + elevation)
+    source: box.height <= 0 ? "" : "image://ekhometron/shadow?h=" + Math.round(box.height) + "&r="
+                                   + Math.round(radius) + "&m=" + margin
+                                   + (layers ? "&l=" + layers.join(",") : "&e=" + elevation)
     // The middle column and row stand for the straight sides; each is drawn
     // at a whole-pixel scale, so no smoothing is needed (and the software
     // scene graph's smooth stretch is costly).
