@@ -28,16 +28,19 @@ Button {
 
         // Material draws it only under an enabled, visible face.
         Shadow {
+            objectName: "shadow"
             visible: control.enabled && control.Material.buttonColor.a > 0
             radius: 2
             elevation: control.Material.elevation
         }
         Ripple {
+            objectName: "ripple"
             clipRadius: 2
             width: parent.width
             height: parent.height
             pressed: control.pressed
-            anchor: Qt.point(control.pressX, control.pressY)
+            anchorX: control.pressX
+            anchorY: control.pressY
             active: control.enabled && (control.down || control.visualFocus || control.hovered)
             color: control.Material.rippleColor
         }

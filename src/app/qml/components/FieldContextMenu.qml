@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Controls.Material
+import QtQuick.Controls.Material as M
 import Ekhometron
 
 // Cut, copy, paste and select all for one text field.
@@ -39,14 +39,14 @@ Menu {
     // Material's menu face, its shadow drawn as every scene graph can.
     background: Rectangle {
         implicitWidth: 200
-        implicitHeight: menu.Material.menuItemHeight
+        implicitHeight: menu.M.Material.menuItemHeight
         radius: 3
-        color: menu.Material.dialogColor
+        color: menu.M.Material.dialogColor
 
         Shadow {
-            visible: menu.Material.elevation > 0
+            visible: menu.M.Material.elevation > 0
             radius: 3
-            elevation: menu.Material.elevation
+            elevation: menu.M.Material.elevation
         }
     }
 }

@@ -68,17 +68,20 @@ Button {
         color: Theme.lightBlue
 
         Shadow {
+            objectName: "shadow"
             radius: Theme.menuButtonRadius
             layers: [[control.shadow(3, 6), control.shadow(5, 6), control.shadow(-1, -3)],
                 [control.shadow(5, 10), control.shadow(8, 14), control.shadow(0, 1)],
                 [control.shadow(1, 4), control.shadow(14, 18), control.shadow(0, 3)]]
         }
         Ripple {
+            objectName: "ripple"
             clipRadius: Theme.menuButtonRadius
             width: parent.width
             height: parent.height
             pressed: control.pressed
-            anchor: Qt.point(control.pressX, control.pressY)
+            anchorX: control.pressX
+            anchorY: control.pressY
             active: control.down || control.visualFocus
             color: control.Material.rippleColor
         }

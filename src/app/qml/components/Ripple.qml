@@ -15,88 +15,98 @@ Item {
     property bool pressed: false
     property bool active: false
     // Where the press landed, in the ripple's coordinates.
-    property point anchor: Qt.point(width / 2, height / 2)
+    property real anchorX: width / 2
+    property real anchorY: height / 2
 
     readonly property real diameter: Math.sqrt(width * width + height * height)
-    property bool needed: false
+    property Item ink: null
 
     clip: clipRadius > 0
 
-    onPressedChanged: needed = true
-    onActiveChanged: needed = true
-
-    Loader {
-        anchors.fill: parent
-        active: ripple.needed
-        sourceComponent: ink
+    function needInk() {
+        if (!ink)
+            ink = inkComponent.createObject(ripple, { owner: ripple });
     }
 
+    onPressedChanged: needInk()
+    onActiveChanged: needInk()
+
     Component {
-        id: ink
+        id: inkComponent
 
         Item {
             id: inkItem
 
+            property var owner
+            readonly property bool pressed: owner.pressed
+            readonly property bool active: owner.active
             // The circle grows as if pushed at a constant acceleration.
-            readonly property int growDuration: Math.round(1000 * Math.sqrt(ripple.diameter / 2 / 1024))
-            property Item wave: null
-            readonly property bool pressed: ripple.pressed
-            readonly property bool active: ripple.active
+            readonly property int growDuration: Math.round(1000 * Math.sqrt(owner.diameter / 2 / 1024))
+            // The circle of the press that is still held, if any.
+            property var wave: null
+
+            width: owner.width
+            height: owner.height
 
             function fadeTint() {
                 // Material starts each fade afresh, from clear or from full.
                 tintFade.stop();
-                tintFade.from = active ? 0 : 1;
-                tintFade.to = active ? 1 : 0;
-                tintFade.duration = active ? 120 : 333;
+                tintFade.from = inkItem.active ? 0 : 1;
+                tintFade.to = inkItem.active ? 1 : 0;
+                tintFade.duration = inkItem.active ? 120 : 333;
                 tintFade.start();
             }
 
             function press() {
-                if (pressed) {
+                if (inkItem.pressed) {
                     enterDelay.restart();
                 } else if (enterDelay.running) {
                     enterDelay.stop();
-                } else if (wave) {
-                    wave.leave();
-                    wave = null;
+                } else if (inkItem.wave) {
+                    inkItem.wave.leave();
+                    inkItem.wave = null;
                 }
             }
 
             onActiveChanged: fadeTint()
             onPressedChanged: press()
             Component.onCompleted: {
-                if (active)
+                if (inkItem.active)
                     fadeTint();
-                if (pressed)
+                if (inkItem.pressed)
                     press();
             }
 
-            Timer {
+            // Material waits 80 ms before a press shows its wave.
+            PauseAnimation {
                 id: enterDelay
 
-                interval: 80
-                onTriggered: inkItem.wave = waveComponent.createObject(inkItem)
+                duration: 80
+                onFinished: inkItem.wave = waveComponent.createObject(inkItem, { owner: inkItem.owner, ink: inkItem })
             }
 
             Rectangle {
                 id: tint
 
+                objectName: "tint"
                 // Without a clip radius the tint is the circle around the face.
-                readonly property bool round: ripple.clipRadius <= 0
-                x: round ? Math.round((ripple.width - ripple.diameter) / 2) : 0
-                y: round ? Math.round((ripple.height - ripple.diameter) / 2) : 0
-                width: round ? ripple.diameter : ripple.width
-                height: round ? ripple.diameter : ripple.height
-                radius: round ? ripple.diameter / 2 : ripple.clipRadius
-                color: ripple.color
+                readonly property bool round: inkItem.owner.clipRadius <= 0
+                readonly property real diameter: inkItem.owner.diameter
+
+                x: tint.round ? Math.round((inkItem.width - tint.diameter) / 2) : 0
+                y: tint.round ? Math.round((inkItem.height - tint.diameter) / 2) : 0
+                width: tint.round ? tint.diameter : inkItem.width
+                height: tint.round ? tint.diameter : inkItem.height
+                radius: tint.round ? tint.diameter / 2 : inkItem.owner.clipRadius
+                color: inkItem.owner.color
                 opacity: 0
+            }
 
-                NumberAnimation on opacity {
-                    id: tintFade
+            NumberAnimation {
+                id: tintFade
 
-                    running: false
-                }
+                target: tint
+                property: "opacity"
             }
 
             Component {
@@ -105,28 +115,36 @@ Item {
                 Rectangle {
                     id: circle
 
-                    property real size: 0
-                    // From the pressed point towards the centre as it grows.
-                    readonly property real grown: ripple.diameter > 0 ? size / ripple.diameter : 1
+                    objectName: "wave"
 
-                    x: Math.round((ripple.width - size) / 2 + (1 - grown) * (ripple.anchor.x - ripple.width / 2))
-                    y: Math.round((ripple.height - size) / 2 + (1 - grown) * (ripple.anchor.y - ripple.height / 2))
+                    property var owner
+                    property var ink
+                    property real size: 0
+                    readonly property real diameter: owner.diameter
+                    // From the pressed point towards the centre as it grows.
+                    readonly property real grown: diameter > 0 ? size / diameter : 1
+
+                    x: Math.round((owner.width - size) / 2 + (1 - grown) * (owner.anchorX - owner.width / 2))
+                    y: Math.round((owner.height - size) / 2 + (1 - grown) * (owner.anchorY - owner.height / 2))
                     width: size
                     height: size
                     radius: size / 2
-                    color: ripple.color
+                    color: owner.color
 
                     function leave() {
                         growing.stop();
                         leaving.start();
                     }
 
-                    NumberAnimation on size {
+                    NumberAnimation {
                         id: growing
 
+                        target: circle
+                        property: "size"
                         from: 0
-                        to: ripple.diameter
-                        duration: inkItem.growDuration
+                        to: circle.diameter
+                        duration: circle.ink.growDuration
+                        running: true
                     }
 
                     ParallelAnimation {
@@ -135,7 +153,7 @@ Item {
                         NumberAnimation {
                             target: circle
                             property: "size"
-                            to: ripple.diameter
+                            to: circle.diameter
                             duration: 333
                         }
                         NumberAnimation {

@@ -28,10 +28,11 @@ BorderImage {
     // The middle column and row stand for the straight sides; each is drawn
     // at a whole-pixel scale, so no smoothing is needed (and the software
     // scene graph's smooth stretch is costly).
-    border.left: Math.floor((sourceSize.width - 1) / 2)
-    border.right: sourceSize.width - 1 - border.left
-    border.top: Math.floor((sourceSize.height - 1) / 2)
-    border.bottom: sourceSize.height - 1 - border.top
+    // (The implicit size is the picture's.)
+    border.left: Math.floor((implicitWidth - 1) / 2)
+    border.right: implicitWidth - 1 - border.left
+    border.top: Math.floor((implicitHeight - 1) / 2)
+    border.bottom: implicitHeight - 1 - border.top
     smooth: false
     Accessible.ignored: true
 }
