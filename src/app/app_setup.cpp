@@ -2,7 +2,12 @@
 
 #include "box_shadow.h"
 
+#include <QHash>
 #include <QImage>
+#include <QImageReader>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QQmlAbstractUrlInterceptor>
 #include <QQmlEngine>
 #include <QQuickImageProvider>
 #include <QQuickStyle>
@@ -13,10 +18,51 @@
 #include <QUrlQuery>
 
 #include <algorithm>
+#include <future>
 
 namespace ekhometron {
 
 namespace {
+
+// The pictures of the first screen, read on another thread while the main one
+// starts Qt and loads the QML; by qrc path, until the screen takes them.
+struct PicturesAhead
+{
+    QMutex mutex;
+    QHash<QString, std::shared_future<QImage>> pictures;
+};
+
+PicturesAhead& picturesAhead()
+{
+    static PicturesAhead ahead;
+    return ahead;
+}
+
+// Read as Qt Quick reads a picture file itself.
+QImage readPicture(const QString& path)
+{
+    QImageReader reader(path);
+    QImage image;
+    reader.read(&image);
+    return image;
+}
+
+// Sends the screens' requests for those pictures to the provider, which
+// hands over what the other thread read.
+class PicturesAheadInterceptor : public QQmlAbstractUrlInterceptor
+{
+public:
+    QUrl intercept(const QUrl& url, DataType type) override
+    {
+        if (type != UrlString || url.scheme() != QLatin1String("qrc"))
+            return url;
+        PicturesAhead& ahead = picturesAhead();
+        const QMutexLocker lock(&ahead.mutex);
+        if (!ahead.pictures.contains(url.path()))
+            return url;
+        return QUrl(QStringLiteral("image://ekhometron/read") + url.path());
+    }
+};
 
 // "image://ekhometron/shadow?h=67&r=25&m=64&e=5": the shadow of a box h high,
 // wider than its corners and blur, with corner radius r and a margin m around
@@ -30,13 +76,30 @@ public:
 
     QImage requestImage(const QString& id, QSize* size, const QSize&) override
     {
-        const QImage image = id.startsWith(QStringLiteral("shadow?")) ? shadow(QUrlQuery(id.mid(7))) : QImage();
+        QImage image;
+        if (id.startsWith(QStringLiteral("shadow?")))
+            image = shadow(QUrlQuery(id.mid(7)));
+        else if (id.startsWith(QStringLiteral("read/")))
+            image = readAhead(id.mid(4));
         if (size)
             *size = image.size();
         return image;
     }
 
 private:
+    // "image://ekhometron/read/assets/images/fon.jpeg": the picture read ahead
+    // (or, once handed over and dropped from Qt's cache, read anew).
+    static QImage readAhead(const QString& path)
+    {
+        std::shared_future<QImage> picture;
+        {
+            PicturesAhead& ahead = picturesAhead();
+            const QMutexLocker lock(&ahead.mutex);
+            picture = ahead.pictures.value(path);
+        }
+        return picture.valid() ? picture.get() : readPicture(QLatin1Char(':') + path);
+    }
+
     // Wide enough for every straight side to be compressed.
     static constexpr int wideBox = 8192;
 
@@ -81,6 +144,16 @@ void useRenderer(Renderer renderer)
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
 }
 
+void readPicturesAhead(std::initializer_list<const char*> paths)
+{
+    PicturesAhead& ahead = picturesAhead();
+    const QMutexLocker lock(&ahead.mutex);
+    for (const char* path : paths) {
+        const QString resource = QString::fromUtf8(path);
+        ahead.pictures.insert(resource, std::async(std::launch::async, readPicture, QLatin1Char(':') + resource).share());
+    }
+}
+
 void setUpStyle()
 {
     QQuickStyle::setStyle(QStringLiteral("Material"));
@@ -95,6 +168,8 @@ void setUpEngine(QQmlEngine& engine)
     // from the files in the module's subfolders.
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     engine.addImageProvider(QStringLiteral("ekhometron"), new PictureProvider);
+    static PicturesAheadInterceptor interceptor;
+    engine.addUrlInterceptor(&interceptor);
 }
 
 } // namespace ekhometron

@@ -2,6 +2,8 @@
 
 #include "command_line.h"
 
+#include <initializer_list>
+
 class QQmlEngine;
 
 namespace ekhometron {
@@ -16,6 +18,11 @@ namespace ekhometron {
 void useRenderer(Renderer renderer);
 
 void setUpStyle();
+
+// Starts reading and decoding these pictures (qrc paths, "/assets/...") on
+// another thread; a screen that shows one later gets it from there. For the
+// pictures of the first frame, right after the application object exists.
+void readPicturesAhead(std::initializer_list<const char*> paths);
 void setUpEngine(QQmlEngine& engine);
 
 // The root of the application, the host window.
