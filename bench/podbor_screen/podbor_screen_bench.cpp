@@ -88,6 +88,8 @@ struct Screen
 
 int main(int argc, char* argv[])
 {
+    // The application's default scene graph, as the operator meets it.
+    ekhometron::useRenderer(ekhometron::Renderer::Software);
     QGuiApplication app(argc, argv);
     int rounds = 20;
     const char* shot = nullptr;

@@ -1,21 +1,49 @@
 #include "app_setup.h"
+#include "command_line.h"
 #include "onscreen_keyboard.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QPixmap>
 #include <QQmlApplicationEngine>
+#include <QQuickWindow>
 #include <QUrl>
 #include <QtQml/qqmlextensionplugin.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string_view>
+#include <vector>
 
 Q_IMPORT_QML_PLUGIN(EkhometronPlugin)
 
 int main(int argc, char* argv[])
 {
+    // Before anything of Qt: --help and --version need no display.
+    const std::vector<std::string_view> arguments(argv + std::min(argc, 1), argv + argc);
+    const ekhometron::CommandLine options = ekhometron::parseCommandLine(arguments);
+    const std::string_view program = argc > 0 ? argv[0] : "ekhometron";
+    switch (options.action) {
+    case ekhometron::CommandLine::Action::Help:
+        std::fputs(ekhometron::helpText(program).c_str(), stdout);
+        return 0;
+    case ekhometron::CommandLine::Action::Version:
+        std::fputs(ekhometron::versionText().c_str(), stdout);
+        return 0;
+    case ekhometron::CommandLine::Action::Fail:
+        std::fprintf(stderr, "%.*s: %s\n", static_cast<int>(program.size()), program.data(), options.error.c_str());
+        return 2;
+    case ekhometron::CommandLine::Action::Run:
+        break;
+    }
+    ekhometron::useRenderer(options.renderer);
+
     // Before the application: Qt reads the input method when it starts.
     const bool inWindowKeyboard = ekhometron::setUpOnScreenKeyboard();
     QGuiApplication app(argc, argv);
-    QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/ekhometron.png")));
+    // The menu's pictures decode on another core while Qt loads the QML.
+    ekhometron::readPicturesAhead({"/assets/images/fon.jpeg", "/assets/images/logo.png"});
     ekhometron::setUpStyle();
 
     QQmlApplicationEngine engine;
@@ -24,6 +52,19 @@ int main(int argc, char* argv[])
         &engine, &QQmlApplicationEngine::objectCreationFailed, &app, [] { QCoreApplication::exit(1); },
         Qt::QueuedConnection);
     engine.setInitialProperties({{QStringLiteral("inWindowKeyboard"), inWindowKeyboard}});
+    // The window icon is no part of the first frame. Read as the PNG it is:
+    // a QIcon made from the file name would try every image plugin on it.
+    QObject::connect(&engine, &QQmlApplicationEngine::objectCreated, &app, [](QObject* root) {
+        if (auto* window = qobject_cast<QQuickWindow*>(root)) {
+            QObject::connect(
+                window, &QQuickWindow::frameSwapped, window,
+                [] {
+                    QGuiApplication::setWindowIcon(
+                        QIcon(QPixmap(QStringLiteral(":/icons/ekhometron.png"), "PNG")));
+                },
+                Qt::SingleShotConnection);
+        }
+    });
     // Qt 6.4 has no loadFromModule(); the module's files live under this prefix.
     engine.load(QUrl(QString::fromLatin1(ekhometron::mainQmlUrl)));
     return app.exec();

@@ -89,13 +89,18 @@ private:
     }
 };
 
-// The screens are tested with the engine set up exactly as the application's.
+// The screens are tested with the engine set up exactly as the application's,
+// under its default scene graph (QT_QUICK_BACKEND=opengl tries the other).
 class Setup : public QObject
 {
     Q_OBJECT
 
 public:
-    Setup() { ekhometron::setUpStyle(); }
+    Setup()
+    {
+        ekhometron::useRenderer(ekhometron::Renderer::Software);
+        ekhometron::setUpStyle();
+    }
 
 public slots:
     void qmlEngineAvailable(QQmlEngine* engine)

@@ -1,6 +1,8 @@
 // Takes a screenshot of every screen of the application: the real window,
 // the real pages, driven through the router and the fields' own texts.
-//   ekhometron_shots OUTPUT_DIR
+//   ekhometron_shots [--renderer=software|gpu] OUTPUT_DIR
+// The renderer is the application's default (software) unless given;
+// QT_QUICK_BACKEND, when set, wins as it does for the application.
 #include "app_setup.h"
 
 #include <QDir>
@@ -15,6 +17,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -29,7 +33,9 @@ struct Shot
     int width;
     int height;
     // Field object names and the texts typed into them before "Рассчитать";
-    // a name starting with '@' is a drop-down, and its text the entry to choose.
+    // a name starting with '@' is a drop-down, and its text the entry to
+    // choose. '^' opens a drop-down's list and '!' a field's context menu
+    // instead, and then nothing is calculated: the shot shows the popup.
     std::vector<std::pair<const char*, const char*>> fields;
 };
 
@@ -54,6 +60,8 @@ const std::vector<Shot> shots = {
      {{"areaField", "2"}, {"@stepDropDown", "0"}, {"angleField", "65"}}},
     {"zamenasop2-curve.png", "/zamenasop2", 560, 1400,
      {{"equivAreaField", "5"}, {"angleField", "50"}, {"hAvailField", "2"}, {"bAvailField", "1.5"}}},
+    {"podborzarubki-list.png", "/podborzarubki", 560, 1000, {{"^stepDropDown", ""}}},
+    {"ekvivalentarea-menu.png", "/ekvivalentarea", 560, 860, {{"angleField", "45"}, {"!angleField", ""}}},
     {"snellius.png", "/snellius", 560, 1900,
      {{"alpha1Field", "45"}, {"v1Field", "3230"}, {"v2Field", "3130"}}},
 };
@@ -75,12 +83,27 @@ QQuickItem* currentPage(QObject* app)
 
 int main(int argc, char* argv[])
 {
-    QGuiApplication app(argc, argv);
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: %s OUTPUT_DIR\n", argv[0]);
+    ekhometron::Renderer renderer = ekhometron::Renderer::Software;
+    const char* outputDir = nullptr;
+    bool understood = true;
+    for (int i = 1; i < argc && understood; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument == "--renderer=gpu")
+            renderer = ekhometron::Renderer::Gpu;
+        else if (argument == "--renderer=software")
+            renderer = ekhometron::Renderer::Software;
+        else if (!argument.starts_with("-") && !outputDir)
+            outputDir = argv[i];
+        else
+            understood = false;
+    }
+    if (!understood || !outputDir) {
+        std::fprintf(stderr, "usage: %s [--renderer=software|gpu] OUTPUT_DIR\n", argv[0]);
         return 2;
     }
-    const QDir out(QString::fromLocal8Bit(argv[1]));
+    ekhometron::useRenderer(renderer);
+    QGuiApplication app(argc, argv);
+    const QDir out(QString::fromLocal8Bit(outputDir));
     ekhometron::setUpStyle();
 
     QQmlApplicationEngine engine;
@@ -100,20 +123,32 @@ int main(int argc, char* argv[])
         QMetaObject::invokeMethod(router, "navigateTo", Q_ARG(QString, QString::fromLatin1(shot.location)));
         settle(900);
         QQuickItem* page = currentPage(myApp);
+        bool popup = false;
         for (const auto& [name, text] : shot.fields) {
-            const bool dropDown = name[0] == '@';
-            QObject* field = page->findChild<QObject*>(QString::fromLatin1(dropDown ? name + 1 : name));
-            if (!field) {
+            const char kind = std::strchr("@^!", name[0]) ? name[0] : ' ';
+            QObject* field = page->findChild<QObject*>(QString::fromLatin1(kind == ' ' ? name : name + 1));
+            QObject* contextMenu = field && kind == '!' ? field->findChild<QObject*>(QStringLiteral("contextMenu")) : nullptr;
+            if (!field || (kind == '!' && !contextMenu)) {
                 std::fprintf(stderr, "%s: no field %s\n", shot.file, name);
                 ++failures;
                 continue;
             }
-            if (dropDown)
+            if (kind == '@') {
                 QMetaObject::invokeMethod(field, "choose", Q_ARG(QVariant, QVariant(std::atoi(text))));
-            else
+            } else if (kind == '^') {
+                QMetaObject::invokeMethod(field, "open");
+                popup = true;
+            } else if (kind == '!') {
+                QMetaObject::invokeMethod(contextMenu, "open");
+                popup = true;
+            } else {
                 field->setProperty("text", QString::fromUtf8(text));
+            }
         }
-        if (!shot.fields.empty()) {
+        if (popup) {
+            // The popups' own entry transitions.
+            settle(500);
+        } else if (!shot.fields.empty()) {
             if (QObject* button = page->findChild<QObject*>(QStringLiteral("calculateButton")))
                 QMetaObject::invokeMethod(button, "clicked");
             settle(300);

@@ -237,6 +237,20 @@ Item {
         bottomPadding: 8
         closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutsideParent
 
+        // Material's popup face, its shadow drawn as every scene graph can.
+        background: Rectangle {
+            radius: 2
+            color: list.M.Material.dialogColor
+
+            Shadow {
+                visible: list.M.Material.elevation > 0
+                radius: 2
+                elevation: list.M.Material.elevation
+                // The deepest elevation reaches further than the buttons'.
+                margin: 96
+            }
+        }
+
         contentItem: ListView {
             implicitHeight: contentHeight
             model: dropDown.entries

@@ -3,7 +3,6 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
-import QtQuick.Controls.Material.impl
 import Ekhometron
 
 // A main-menu button: light blue with a blue label in every state, padding
@@ -78,43 +77,27 @@ Button {
         return Math.round(low + (high - low) * shadowLevel);
     }
 
-    // The face with the Material key, penumbra and ambient shadows drawn
-    // straight beneath it (z below the face), without an offscreen layer:
-    // six layered buttons would cost the first frame dearly.
+    // The face, with Material's key, penumbra and ambient shadows as one
+    // computed picture beneath it and the ink over it.
     background: Rectangle {
         radius: Theme.menuButtonRadius
         color: Theme.lightBlue
 
-        BoxShadow {
-            z: -1
-            source: parent
-            offsetY: control.shadow(3, 6)
-            blurRadius: control.shadow(5, 6)
-            spreadRadius: control.shadow(-1, -3)
-            color: Qt.rgba(0, 0, 0, 0.2)
-        }
-        BoxShadow {
-            z: -1
-            source: parent
-            offsetY: control.shadow(5, 10)
-            blurRadius: control.shadow(8, 14)
-            spreadRadius: control.shadow(0, 1)
-            color: Qt.rgba(0, 0, 0, 0.14)
-        }
-        BoxShadow {
-            z: -1
-            source: parent
-            offsetY: control.shadow(1, 4)
-            blurRadius: control.shadow(14, 18)
-            spreadRadius: control.shadow(0, 3)
-            color: Qt.rgba(0, 0, 0, 0.12)
+        Shadow {
+            objectName: "shadow"
+            radius: Theme.menuButtonRadius
+            layers: [[control.shadow(3, 6), control.shadow(5, 6), control.shadow(-1, -3)],
+                [control.shadow(5, 10), control.shadow(8, 14), control.shadow(0, 1)],
+                [control.shadow(1, 4), control.shadow(14, 18), control.shadow(0, 3)]]
         }
         Ripple {
+            objectName: "ripple"
             clipRadius: Theme.menuButtonRadius
             width: parent.width
             height: parent.height
             pressed: control.pressed
-            anchor: control
+            anchorX: control.pressX
+            anchorY: control.pressY
             active: control.down || control.visualFocus
             color: control.Material.rippleColor
         }

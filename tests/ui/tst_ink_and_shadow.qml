@@ -1,0 +1,117 @@
+import QtQuick
+import QtTest
+import Ekhometron
+
+// The raised buttons' shadow pictures and ink, which every scene graph draws:
+// the shadow follows the elevation, the ink answers a press as Material's.
+Item {
+    id: root
+
+    width: 560
+    height: 400
+
+    TestCase {
+        name: "InkAndShadow"
+        when: windowShown
+
+        Component {
+            id: menuButtonComponent
+
+            MenuButton {
+                width: 500
+                text: "2. Выбор размеров \"зарубки\""
+                location: "/"
+            }
+        }
+        Component {
+            id: colouredButtonComponent
+
+            ColouredButton {
+                text: "Рассчитать"
+            }
+        }
+
+        function make(component) {
+            const button = createTemporaryObject(component, root, { x: 30, y: 60 });
+            waitForRendering(button);
+            return button;
+        }
+
+        // The picture is there, and as a nine-patch its middle is one pixel
+        // wide and high, stretched over the box it lies under.
+        function verifyPicture(shadow, face) {
+            tryCompare(shadow, "status", Image.Ready);
+            compare(shadow.width, face.width + 2 * shadow.margin);
+            compare(shadow.height, face.height + 2 * shadow.margin);
+            compare(shadow.border.left + shadow.border.right + 1, shadow.implicitWidth);
+            compare(shadow.border.top + shadow.border.bottom + 1, shadow.implicitHeight);
+            verify(shadow.implicitWidth > 2 * shadow.margin, "the picture reaches beyond the margins");
+        }
+
+        function test_menuShadowRisesWithThePress() {
+            const button = make(menuButtonComponent);
+            const shadow = findChild(button, "shadow");
+            verifyPicture(shadow, button.background);
+            // Material's elevation 5: key, penumbra, ambient.
+            compare(shadow.layers.join(","), "3,5,-1,5,8,0,1,14,0");
+            mousePress(button);
+            // Elevation 10 once the 200 ms change is over.
+            tryVerify(() => shadow.layers.join(",") === "6,6,-3,10,14,1,4,18,3", 1000);
+            verifyPicture(shadow, button.background);
+            mouseMove(button, -20, -20);
+            mouseRelease(button, -20, -20);
+            tryVerify(() => shadow.layers.join(",") === "3,5,-1,5,8,0,1,14,0", 1000);
+        }
+
+        function test_buttonShadowIsMaterials() {
+            const button = make(colouredButtonComponent);
+            const shadow = findChild(button, "shadow");
+            verifyPicture(shadow, button.background);
+            compare(shadow.elevation, 2);
+            mousePress(button);
+            compare(shadow.elevation, 8);
+            verifyPicture(shadow, button.background);
+            mouseRelease(button);
+            compare(shadow.elevation, 2);
+        }
+
+        function test_heldPressGrowsAWaveThatFades() {
+            const button = make(colouredButtonComponent);
+            const ripple = findChild(button, "ripple");
+            mousePress(button, 40, 20);
+            const tint = findChild(ripple, "tint");
+            verify(tint, "the ink is made at the first press");
+            tryCompare(tint, "opacity", 1, 1000);
+            tryVerify(() => findChild(ripple, "wave") !== null, 1000);
+            const wave = findChild(ripple, "wave");
+            tryVerify(() => wave.width > 0.5 * ripple.diameter, 1000);
+            verify(wave.width <= ripple.diameter);
+            compare(wave.width, wave.height);
+            compare(wave.radius, wave.width / 2);
+            mouseRelease(button, 40, 20);
+            tryVerify(() => wave.opacity < 1, 1000);
+            tryVerify(() => findChild(ripple, "wave") === null, 1000);
+            // Still hovered: the tint stays while the pointer is over it.
+            mouseMove(root, 5, 5);
+            tryCompare(tint, "opacity", 0, 1000);
+        }
+
+        function test_quickClickShowsNoWave() {
+            const button = make(colouredButtonComponent);
+            const ripple = findChild(button, "ripple");
+            // Material starts a wave only after 80 ms of pressing.
+            mouseClick(button);
+            wait(200);
+            compare(findChild(ripple, "wave"), null);
+        }
+
+        function test_inkWaitsForTheFirstPress() {
+            const button = make(menuButtonComponent);
+            const ripple = findChild(button, "ripple");
+            compare(findChild(ripple, "tint"), null);
+            button.forceActiveFocus(Qt.TabFocusReason);
+            tryVerify(() => findChild(ripple, "tint") !== null, 1000);
+            tryCompare(findChild(ripple, "tint"), "opacity", 1, 1000);
+        }
+    }
+}
