@@ -4,6 +4,7 @@
 //   podbor_screen_bench [ROUNDS] [--shot FILE] >/dev/null
 // The figures go to standard error. With --shot the worked example is
 // calculated and the window saved to FILE.
+#include "app_driver.h"
 #include "app_setup.h"
 
 #include <QDir>
@@ -27,18 +28,8 @@ Q_IMPORT_QML_PLUGIN(EkhometronPlugin)
 
 namespace {
 
-void settle(int milliseconds)
-{
-    QEventLoop loop;
-    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
-QQuickItem* currentPage(QObject* app)
-{
-    auto* stack = app->property("stack").value<QObject*>();
-    return stack ? stack->property("currentItem").value<QQuickItem*>() : nullptr;
-}
+using ekhometron::currentPage;
+using ekhometron::settle;
 
 struct Screen
 {

@@ -3,6 +3,7 @@
 //   ekhometron_shots [--renderer=software|gpu] OUTPUT_DIR
 // The renderer is the application's default (software) unless given;
 // QT_QUICK_BACKEND, when set, wins as it does for the application.
+#include "app_driver.h"
 #include "app_setup.h"
 
 #include <QDir>
@@ -25,6 +26,9 @@
 Q_IMPORT_QML_PLUGIN(EkhometronPlugin)
 
 namespace {
+
+using ekhometron::currentPage;
+using ekhometron::settle;
 
 struct Shot
 {
@@ -65,19 +69,6 @@ const std::vector<Shot> shots = {
     {"snellius.png", "/snellius", 560, 1900,
      {{"alpha1Field", "45"}, {"v1Field", "3230"}, {"v2Field", "3130"}}},
 };
-
-void settle(int milliseconds)
-{
-    QEventLoop loop;
-    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
-QQuickItem* currentPage(QObject* app)
-{
-    auto* stack = app->property("stack").value<QObject*>();
-    return stack ? stack->property("currentItem").value<QQuickItem*>() : nullptr;
-}
 
 } // namespace
 

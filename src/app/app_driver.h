@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QEventLoop>
+#include <QObject>
+#include <QQuickItem>
+#include <QTimer>
+
+namespace ekhometron {
+
+// For the tools that drive the real window from outside (the screenshots,
+// the screen benchmark).
+
+// Lets the event loop run for a while: transitions end, frames are drawn.
+inline void settle(int milliseconds)
+{
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// The screen on top of MyApp's page stack.
+inline QQuickItem* currentPage(QObject* app)
+{
+    auto* stack = app->property("stack").value<QObject*>();
+    return stack ? stack->property("currentItem").value<QQuickItem*>() : nullptr;
+}
+
+} // namespace ekhometron
