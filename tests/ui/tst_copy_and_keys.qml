@@ -64,6 +64,7 @@ Item {
                 mouseClick(target, target.width / 2, target.height / 2, Qt.RightButton);
             else
                 mousePress(target, target.width / 2, target.height / 2);
+            tryVerify(() => findChild(page, "copyMenu"), 3000, "the copy menu is made");
             const menu = item(page, "copyMenu");
             tryCompare(menu, "opened", true);
             if (how !== "right click")

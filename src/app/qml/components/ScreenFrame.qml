@@ -53,8 +53,15 @@ Page {
     }
 
     // Called by a result's CopyArea: the copy menu at the pointer.
+    // Made at the first offer: the menu screen, and a screen nobody copies
+    // from, never pay for it.
+    property Menu copyMenu: null
+
     function offerCopy(text: string, item: Item, point: point) {
+        if (!copyMenu)
+            copyMenu = copyMenuComponent.createObject(frame);
         copyMenu.copyText = text;
+        copyMenu.calculation = calculationText();
         const at = item.mapToItem(frame, point.x, point.y);
         copyMenu.popup(frame, at.x, at.y);
     }
@@ -85,22 +92,27 @@ Page {
             reveal(focusedItem);
     }
 
-    Menu {
-        id: copyMenu
+    Component {
+        id: copyMenuComponent
 
-        property string copyText
+        Menu {
+            id: menu
 
-        objectName: "copyMenu"
+            property string copyText
+            property string calculation
 
-        MenuItem {
-            objectName: "copyResultItem"
-            text: "Копировать"
-            onTriggered: Clipboard.setText(copyMenu.copyText)
-        }
-        MenuItem {
-            objectName: "copyCalculationItem"
-            text: "Копировать расчёт"
-            onTriggered: Clipboard.setText(frame.calculationText())
+            objectName: "copyMenu"
+
+            MenuItem {
+                objectName: "copyResultItem"
+                text: "Копировать"
+                onTriggered: Clipboard.setText(menu.copyText)
+            }
+            MenuItem {
+                objectName: "copyCalculationItem"
+                text: "Копировать расчёт"
+                onTriggered: Clipboard.setText(menu.calculation)
+            }
         }
     }
 
