@@ -1,10 +1,8 @@
-import QtQuick
 import QtQuick.Controls
-import QtQuick.Controls.Material as M
 import Ekhometron
 
 // Cut, copy, paste and select all for one text field.
-Menu {
+ContextMenu {
     id: menu
 
     required property TextField field
@@ -35,18 +33,4 @@ Menu {
     }
 
     onClosed: field.forceActiveFocus()
-
-    // Material's menu face, its shadow drawn as every scene graph can.
-    background: Rectangle {
-        implicitWidth: 200
-        implicitHeight: menu.M.Material.menuItemHeight
-        radius: 3
-        color: menu.M.Material.dialogColor
-
-        Shadow {
-            visible: menu.M.Material.elevation > 0
-            radius: 3
-            elevation: menu.M.Material.elevation
-        }
-    }
 }

@@ -55,7 +55,7 @@ Page {
     // Called by a result's CopyArea: the copy menu at the pointer.
     // Made at the first offer: the menu screen, and a screen nobody copies
     // from, never pay for it.
-    property Menu copyMenu: null
+    property ContextMenu copyMenu: null
 
     function offerCopy(text: string, item: Item, point: point) {
         if (!copyMenu)
@@ -95,7 +95,7 @@ Page {
     Component {
         id: copyMenuComponent
 
-        Menu {
+        ContextMenu {
             id: menu
 
             property string copyText

@@ -1,0 +1,23 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material as M
+import Ekhometron
+
+// A menu with Material's face, its shadow drawn as every scene graph can
+// (Material's own is a shader effect the software scene graph leaves out).
+Menu {
+    id: menu
+
+    background: Rectangle {
+        implicitWidth: 200
+        implicitHeight: menu.M.Material.menuItemHeight
+        radius: 3
+        color: menu.M.Material.dialogColor
+
+        Shadow {
+            visible: menu.M.Material.elevation > 0
+            radius: 3
+            elevation: menu.M.Material.elevation
+        }
+    }
+}
