@@ -16,11 +16,10 @@ Item {
     width: 560
     height: 860
 
-    TestCase {
+    ScreenTestCase {
         id: testCase
 
         name: "Monkey"
-        when: windowShown
 
         readonly property int defaultSeed: 20261216
         readonly property int defaultActions: 10000
@@ -118,21 +117,6 @@ Item {
             waitForItemPolished(findChild(app.stack.currentItem, "column"));
         }
 
-        function item(page, name) {
-            const found = findChild(page, name);
-            verify(found, name);
-            return found;
-        }
-
-        // Scrolls the screen so that the whole of `target` is in view.
-        function reveal(page, target) {
-            const view = item(page, "scrollView");
-            const top = target.mapToItem(view.contentItem, 0, 0).y;
-            if (top < view.contentY || top + target.height > view.contentY + view.height)
-                view.contentY = Math.max(0, Math.min(top - 20, view.contentHeight - view.height));
-            waitForItemPolished(target);
-        }
-
         // As an operator would: after the screen has laid itself out again
         // (a calculation moves what stands under the table; until the next
         // frame the table still stands where it was).
@@ -158,7 +142,7 @@ Item {
             }
         }
 
-        function typeInto(page, field) {
+        function typeRandomly(page, field) {
             click(page, field);
             placeCaret(field);
             if (below(6) === 0)
@@ -266,7 +250,7 @@ Item {
                 for (let left = 5 + below(40); left > 0 && done < actions - 1; --left, ++done) {
                     const roll = below(100);
                     if (roll < 35)
-                        typeInto(page, item(page, pick(fields)));
+                        typeRandomly(page, item(page, pick(fields)));
                     else if (roll < 55)
                         pasteInto(page, item(page, pick(fields)));
                     else if (roll < 65 && page.objectName === "PodborZarubkiPage")
