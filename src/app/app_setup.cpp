@@ -2,6 +2,7 @@
 
 #include "box_shadow.h"
 
+#include <QFileInfo>
 #include <QHash>
 #include <QImage>
 #include <QImageReader>
@@ -10,7 +11,6 @@
 #include <QQmlAbstractUrlInterceptor>
 #include <QQmlEngine>
 #include <QQuickImageProvider>
-#include <QQuickStyle>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 #include <QString>
@@ -38,10 +38,12 @@ PicturesAhead& picturesAhead()
     return ahead;
 }
 
-// Read as Qt Quick reads a picture file itself.
+// Read as Qt Quick reads a picture file itself, with the format its name
+// gives: without it, Qt tries every image plugin on the file's contents
+// (loading Qt SVG among them) before its own PNG reader.
 QImage readPicture(const QString& path)
 {
-    QImageReader reader(path);
+    QImageReader reader(path, QFileInfo(path).suffix().toLatin1());
     QImage image;
     reader.read(&image);
     return image;
@@ -156,7 +158,10 @@ void readPicturesAhead(std::initializer_list<const char*> paths)
 
 void setUpStyle()
 {
-    QQuickStyle::setStyle(QStringLiteral("Material"));
+    // Named here rather than by QQuickStyle, so that the program does not
+    // load the Qt Quick Controls libraries at its start: they come with the
+    // first QML file that imports them, after the menu's first frame.
+    qputenv("QT_QUICK_CONTROLS_STYLE", "Material");
     // The software scene graph can only draw text natively; the hardware one
     // does the same, so both show the very same glyphs.
     QQuickWindow::setTextRenderType(QQuickWindow::NativeTextRendering);

@@ -1,9 +1,9 @@
 import QtQuick
-import QtQuick.Controls
 import Ekhometron
 
-// The host window.
-ApplicationWindow {
+// The host window. A plain Window: the menu's first frame needs nothing of
+// Qt Quick Controls.
+Window {
     id: window
 
     // Set by main() where Qt Virtual Keyboard is the input method
@@ -11,6 +11,7 @@ ApplicationWindow {
     property bool inWindowKeyboard: false
 
     title: "Эхометрон"
+    color: Theme.windowColor
     width: 560
     height: 860
     minimumWidth: 320

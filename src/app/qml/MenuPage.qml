@@ -1,11 +1,18 @@
 import QtQuick
 import Ekhometron
 
-// The main menu: logo, title and the six calculators.
-ScreenFrame {
+// The main menu: logo, title and the six calculators. Its first frame needs
+// nothing of Qt Quick Controls; they load right after it, on the type
+// loader's thread, with the menu's scroll bar, so that the first calculator
+// opens as quickly as the later ones.
+ScreenBody {
+    id: menu
+
     objectName: "MenuPage"
     inset: 0
     columnWidth: Theme.menuColumnWidth
+
+    scrollBarAfterFirstFrame: true
 
     Gap {
         size: Theme.closeGap

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Ekhometron
 
 // The root of the application: the router and the page stack it drives. The
@@ -27,7 +26,7 @@ Item {
         onLocationChanged: app.show(location, screen)
     }
 
-    StackView {
+    PageStack {
         id: stack
 
         objectName: "stack"
@@ -38,12 +37,12 @@ Item {
 
     function show(location: string, screen: string) {
         if (location === "/") {
-            stack.pop(null);
+            stack.popToBottom();
             return;
         }
         const url = Qt.resolvedUrl("pages/" + screen + ".qml");
         if (stack.depth > 1)
-            stack.replace(stack.currentItem, url);
+            stack.replace(url);
         else
             stack.push(url);
     }

@@ -1,34 +1,50 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import QtQuick.Controls
-import QtQuick.Controls.Material
 import Ekhometron
 
 // A main-menu button: light blue with a blue label in every state, padding
 // and corner radius 25, elevation 5 that rises to 10 while pressed over 200 ms.
 // Its label's trailing blanks count towards its natural width, so the long
 // labels make the button as wide as the column allows.
-Button {
+//
+// It is made of plain Qt Quick items, so that the menu's first frame does not
+// wait for Qt Quick Controls to load, and it behaves as their Button: pressed
+// by a click, a tap, Space, Return or Enter and by a screen reader; focused
+// by a press or by Tab, and showing the focus only when it came from the
+// keyboard; a press that turns into a drag of the menu is no click.
+Item {
     id: control
 
     // The location this button opens, and the key that presses it while the
     // menu is shown.
     required property string location
     property string key
+    property string text
+
+    signal clicked
+
+    readonly property font font: MaterialFont.button
+    readonly property int padding: Theme.menuButtonPadding
+    readonly property int leftPadding: padding
+    readonly property int rightPadding: padding
+    readonly property int topPadding: padding
+    readonly property int bottomPadding: padding
+    readonly property alias contentItem: label
+    readonly property alias background: face
+
+    // Held by the pointer (while over the button) or by Space.
+    readonly property bool pressed: pointer.containsPress || spaceHeld
+    readonly property bool down: pressed
+    readonly property bool visualFocus: KeyboardFocus.shown
+    property bool spaceHeld: false
 
     implicitWidth: labelMetrics.advanceWidth + leftPadding + rightPadding
-    implicitHeight: implicitContentHeight + topPadding + bottomPadding
-    topInset: 0
-    bottomInset: 0
-    leftInset: 0
-    rightInset: 0
-    padding: Theme.menuButtonPadding
-    horizontalPadding: Theme.menuButtonPadding
-    font.capitalization: Font.MixedCase
+    implicitHeight: label.implicitHeight + topPadding + bottomPadding
     anchors.horizontalCenter: parent ? parent.horizontalCenter : undefined
     anchors.alignWhenCentered: false
     width: Math.min(implicitWidth, parent ? parent.width : implicitWidth)
+    activeFocusOnTab: true
 
     property real elevation: down ? Theme.menuButtonPressedElevation : Theme.menuButtonElevation
     Behavior on elevation {
@@ -43,9 +59,25 @@ Button {
     onClicked: Router.navigateTo(location)
     // A screen reader's press action presses the button.
     Accessible.onPressAction: clicked()
-    // Space presses a focused button already; Return and Enter too.
     Keys.onReturnPressed: clicked()
     Keys.onEnterPressed: clicked()
+    Keys.onPressed: event => {
+        if (event.key === Qt.Key_Space && !event.isAutoRepeat) {
+            spaceHeld = true;
+            event.accepted = true;
+        }
+    }
+    Keys.onReleased: event => {
+        if (event.key === Qt.Key_Space && !event.isAutoRepeat && spaceHeld) {
+            spaceHeld = false;
+            event.accepted = true;
+            clicked();
+        }
+    }
+    onActiveFocusChanged: {
+        if (!activeFocus)
+            spaceHeld = false;
+    }
 
     Shortcut {
         sequence: control.key
@@ -60,16 +92,6 @@ Button {
         text: control.text
     }
 
-    contentItem: Text {
-        text: control.text
-        font: control.font
-        color: Theme.blue
-        wrapMode: Text.Wrap
-        horizontalAlignment: Text.AlignLeft
-        verticalAlignment: Text.AlignVCenter
-        Accessible.ignored: true
-    }
-
     // Where the shadow stands between elevation 5 (0) and 10 (1).
     readonly property real shadowLevel: (elevation - Theme.menuButtonElevation)
                                         / (Theme.menuButtonPressedElevation - Theme.menuButtonElevation)
@@ -79,7 +101,11 @@ Button {
 
     // The face, with Material's key, penumbra and ambient shadows as one
     // computed picture beneath it and the ink over it.
-    background: Rectangle {
+    Rectangle {
+        id: face
+
+        width: control.width
+        height: control.height
         radius: Theme.menuButtonRadius
         color: Theme.lightBlue
 
@@ -96,10 +122,41 @@ Button {
             width: parent.width
             height: parent.height
             pressed: control.pressed
-            anchorX: control.pressX
-            anchorY: control.pressY
+            anchorX: pointer.pressX
+            anchorY: pointer.pressY
             active: control.down || control.visualFocus
-            color: control.Material.rippleColor
+            color: Theme.ink
         }
+    }
+
+    Text {
+        id: label
+
+        x: control.leftPadding
+        y: control.topPadding
+        width: control.width - control.leftPadding - control.rightPadding
+        height: control.height - control.topPadding - control.bottomPadding
+        text: control.text
+        font: control.font
+        color: Theme.blue
+        wrapMode: Text.Wrap
+        horizontalAlignment: Text.AlignLeft
+        verticalAlignment: Text.AlignVCenter
+        Accessible.ignored: true
+    }
+
+    MouseArea {
+        id: pointer
+
+        property real pressX: width / 2
+        property real pressY: height / 2
+
+        anchors.fill: parent
+        onPressed: mouse => {
+            pressX = mouse.x;
+            pressY = mouse.y;
+            control.forceActiveFocus(Qt.MouseFocusReason);
+        }
+        onClicked: control.clicked()
     }
 }

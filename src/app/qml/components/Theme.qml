@@ -8,6 +8,12 @@ QtObject {
     readonly property color blue: "#0562CC"
     readonly property color tableBorder: "#036A99"
     readonly property color black: "#000000"
+    // What shows through while two screens cross-fade: Material's light
+    // background (Material.backgroundColor), as its ApplicationWindow has it.
+    readonly property color windowColor: "#FAFAFA"
+    // Material's ink on a light face, for the buttons built without Qt Quick
+    // Controls (Material.rippleColor of the light theme).
+    readonly property color ink: "#10000000"
 
     readonly property url backgroundImage: "qrc:/assets/images/fon.jpeg"
     readonly property url logoImage: "qrc:/assets/images/logo.png"
@@ -40,6 +46,8 @@ QtObject {
     readonly property int menuButtonElevation: 5
     readonly property int menuButtonPressedElevation: 10
     readonly property int stateAnimationDuration: 200
+    // Material's StackView: how long a screen takes to slide in or out.
+    readonly property int stackSlideDuration: 200
 
     readonly property int resultBoxRadius: 5
 
