@@ -56,6 +56,21 @@ private slots:
             QCOMPARE(delivered, expected);
         }
     }
+
+    // Read by the format its name gives, a PNG comes out as Qt reads it.
+    void aPngIsReadAsItself()
+    {
+        ekhometron::readPicturesAhead({"/assets/images/logo.png"});
+        QQmlEngine engine;
+        ekhometron::setUpEngine(engine);
+        auto* provider = static_cast<QQuickImageProvider*>(engine.imageProvider(QStringLiteral("ekhometron")));
+        QVERIFY(provider);
+        const QImage expected(QStringLiteral(":/assets/images/logo.png"));
+        QVERIFY(!expected.isNull());
+        QSize size;
+        QCOMPARE(provider->requestImage(QStringLiteral("read/assets/images/logo.png"), &size, {}), expected);
+        QCOMPARE(size, expected.size());
+    }
 };
 
 QTEST_MAIN(PicturesAhead)

@@ -204,6 +204,24 @@ Item {
             compare(app.router.location, "/ekvivalentarea");
         }
 
+        // A press focuses a menu button, as a click does a Controls button,
+        // without showing it; released off the button it opens nothing.
+        function test_aPressFocusesWithoutShowingIt() {
+            const app = createTemporaryObject(appComponent, root);
+            settle(app);
+            const button = findChild(app.stack.currentItem, "menuButton2");
+            mousePress(button);
+            tryCompare(button, "activeFocus", true);
+            verify(!button.visualFocus, "a pressed button shows no focus");
+            verify(button.pressed);
+            mouseMove(button, -20, -20);
+            verify(!button.pressed, "off the button");
+            mouseRelease(button, -20, -20);
+            compare(app.router.location, "/");
+            keyClick(Qt.Key_Tab);
+            tryCompare(findChild(app.stack.currentItem, "menuButton3"), "visualFocus", true);
+        }
+
         // The focus moving down a screen taller than the window scrolls it.
         function test_tabScrollsTheFocusedFieldIntoView() {
             const page = makePage(podborZarubki);

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import QtTest
 import Ekhometron
 
@@ -83,6 +84,28 @@ Item {
             const logoBox = findChild(menu, "logoBox");
             compare(logoBox.height, 200);
             compare(logoBox.width, Math.min(300, data.column));
+        }
+
+        Component {
+            id: materialButton
+
+            Button {
+                text: "Рассчитать"
+            }
+        }
+
+        // The menu's buttons are drawn before Qt Quick Controls load, in the
+        // font the Material style gives its buttons.
+        function test_labelsInMaterialsButtonFont() {
+            const menu = makeMenu(560, 860);
+            const reference = createTemporaryObject(materialButton, root).font;
+            for (let i = 1; i <= 6; ++i) {
+                const font = findChild(menu, "menuButton" + i).contentItem.font;
+                compare(font.family, reference.family);
+                compare(font.pixelSize, reference.pixelSize);
+                compare(font.weight, reference.weight);
+                compare(font.capitalization, Font.MixedCase);
+            }
         }
 
         function test_pressRaisesTheElevation() {

@@ -74,11 +74,26 @@ Item {
             compare(app.stack.depth, 2, "the calculator is stacked over the menu");
             compare(app.stack.currentItem.objectName, data.page);
             compare(app.stack.get(0), menu);
+            verify(!menu.visible, "the menu beneath is hidden, and its keys with it");
 
             goBack(app);
             compare(app.router.location, "/");
             compare(app.stack.depth, 1);
             compare(app.stack.currentItem, menu, "the same menu, shown again");
+        }
+
+        // A press while the screens slide stops at the stack: the menu button
+        // still under the pointer does not open a second calculator.
+        function test_noPressReachesTheScreensWhileTheyMove() {
+            const app = makeApp();
+            const menu = app.stack.currentItem;
+            mouseClick(findChild(menu, "menuButton1"));
+            verify(app.stack.busy, "the screens are moving");
+            mouseClick(findChild(menu, "menuButton2"));
+            settle(app);
+            compare(app.router.location, "/ekvivalentarea");
+            compare(app.stack.depth, 2);
+            compare(app.stack.currentItem.objectName, "EkvivalentareaPage");
         }
 
         function test_aCalculatorPageDiesOnTheWayBack() {

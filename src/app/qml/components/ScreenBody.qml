@@ -16,12 +16,14 @@ FocusScope {
     property real columnWidth: -1
     readonly property alias flickable: flickable
     readonly property alias column: column
+    readonly property alias background: picture
 
     // The scroll bar comes with Qt Quick Controls. A calculator has them
     // loaded and makes it at once; the menu's first frame does without them
     // and asks for it, on the type loader's thread, once that frame is shown.
     property bool scrollBarAfterFirstFrame: false
-    readonly property Window window: Window.window
+    // (QQuickView in the screen tests, hence no narrower type.)
+    readonly property var window: Window.window
 
     onWindowChanged: {
         if (window && scrollBarAfterFirstFrame)
@@ -47,6 +49,8 @@ FocusScope {
     }
 
     Image {
+        id: picture
+
         anchors.fill: parent
         source: Theme.backgroundImage
         fillMode: Image.PreserveAspectCrop

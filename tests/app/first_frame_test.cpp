@@ -1,0 +1,79 @@
+// The menu's first frame needs nothing of Qt Quick Controls: the program
+// draws it before their libraries are loaded, and loads them right after it,
+// with the menu's scroll bar, so that the first calculator opens at once.
+#include "app_setup.h"
+
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QtQml/qqmlextensionplugin.h>
+#include <QtTest>
+
+#include <cstring>
+#include <link.h>
+
+Q_IMPORT_QML_PLUGIN(EkhometronPlugin)
+
+namespace {
+
+// Whether a shared library of this name is loaded into the process.
+bool loaded(const char* name)
+{
+    const auto visit = [](dl_phdr_info* info, std::size_t, void* wanted) -> int {
+        return info->dlpi_name && std::strstr(info->dlpi_name, static_cast<const char*>(wanted)) ? 1 : 0;
+    };
+    return dl_iterate_phdr(visit, const_cast<char*>(name)) != 0;
+}
+
+constexpr const char* controls = "libQt6QuickTemplates2";
+
+} // namespace
+
+class FirstFrame : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        ekhometron::useRenderer(ekhometron::Renderer::Software);
+        ekhometron::setUpStyle();
+        QVERIFY(loaded("libQt6Quick."));
+        QVERIFY2(!loaded(controls), "nothing of Qt Quick Controls before the menu");
+    }
+
+    void theMenuComesBeforeQtQuickControls()
+    {
+        QQmlApplicationEngine engine;
+        ekhometron::setUpEngine(engine);
+        int frames = 0;
+        bool controlsAtFirstFrame = true;
+        QObject::connect(&engine, &QQmlApplicationEngine::objectCreated, this, [&](QObject* root) {
+            auto* window = qobject_cast<QQuickWindow*>(root);
+            QVERIFY(window);
+            QObject::connect(window, &QQuickWindow::frameSwapped, this, [&] {
+                if (frames++ == 0)
+                    controlsAtFirstFrame = loaded(controls);
+            });
+        });
+        engine.load(QUrl(QString::fromLatin1(ekhometron::mainQmlUrl)));
+        QCOMPARE(engine.rootObjects().size(), 1);
+        QTRY_VERIFY(frames > 0);
+        QVERIFY2(!controlsAtFirstFrame, "the first frame waited for Qt Quick Controls");
+
+        QObject* menu = engine.rootObjects().first()->findChild<QObject*>(QStringLiteral("MenuPage"));
+        QVERIFY(menu);
+        QObject* scrollBar = menu->findChild<QObject*>(QStringLiteral("scrollBarLoader"));
+        QVERIFY(scrollBar);
+        QTRY_COMPARE(scrollBar->property("status").toInt(), 1); // Loader.Ready
+        QVERIFY(loaded(controls));
+        auto* bar = scrollBar->property("item").value<QQuickItem*>();
+        QVERIFY(bar);
+        QCOMPARE(bar->parentItem()->objectName(), QStringLiteral("scrollView"));
+    }
+};
+
+QTEST_MAIN(FirstFrame)
+
+#include "first_frame_test.moc"
