@@ -3,6 +3,7 @@
 #include "box_shadow.h"
 
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QHash>
 #include <QImage>
 #include <QImageReader>
@@ -154,6 +155,15 @@ void readPicturesAhead(std::initializer_list<const char*> paths)
         const QString resource = QString::fromUtf8(path);
         ahead.pictures.insert(resource, std::async(std::launch::async, readPicture, QLatin1Char(':') + resource).share());
     }
+}
+
+void readFontsAhead()
+{
+    // Qt's font database is shared by every thread and guards itself. Built
+    // here, it is ready (or nearly) when the menu lays out its first text.
+    static const std::future<void> fonts = std::async(std::launch::async, [] {
+        static_cast<void>(QFontDatabase::families());
+    });
 }
 
 void setUpStyle()

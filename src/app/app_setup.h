@@ -23,6 +23,9 @@ void setUpStyle();
 // another thread; a screen that shows one later gets it from there. For the
 // pictures of the first frame, right after the application object exists.
 void readPicturesAhead(std::initializer_list<const char*> paths);
+// Builds the font database (on Linux, fontconfig's setup and font list) on
+// another thread, for the same moment.
+void readFontsAhead();
 void setUpEngine(QQmlEngine& engine);
 
 // The root of the application, the host window.

@@ -42,8 +42,10 @@ int main(int argc, char* argv[])
     // Before the application: Qt reads the input method when it starts.
     const bool inWindowKeyboard = ekhometron::setUpOnScreenKeyboard();
     QGuiApplication app(argc, argv);
-    // The menu's pictures decode on another core while Qt loads the QML.
+    // The menu's pictures decode, and the fonts are listed, on other cores
+    // while Qt loads the QML.
     ekhometron::readPicturesAhead({"/assets/images/fon.jpeg", "/assets/images/logo.png"});
+    ekhometron::readFontsAhead();
     ekhometron::setUpStyle();
 
     QQmlApplicationEngine engine;
