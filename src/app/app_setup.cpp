@@ -157,13 +157,11 @@ void readPicturesAhead(std::initializer_list<const char*> paths)
     }
 }
 
-void readFontsAhead()
+std::future<void> readFontsAhead()
 {
     // Qt's font database is shared by every thread and guards itself. Built
     // here, it is ready (or nearly) when the menu lays out its first text.
-    static const std::future<void> fonts = std::async(std::launch::async, [] {
-        static_cast<void>(QFontDatabase::families());
-    });
+    return std::async(std::launch::async, [] { static_cast<void>(QFontDatabase::families()); });
 }
 
 void setUpStyle()

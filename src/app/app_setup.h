@@ -2,6 +2,7 @@
 
 #include "command_line.h"
 
+#include <future>
 #include <initializer_list>
 
 class QQmlEngine;
@@ -24,8 +25,9 @@ void setUpStyle();
 // pictures of the first frame, right after the application object exists.
 void readPicturesAhead(std::initializer_list<const char*> paths);
 // Builds the font database (on Linux, fontconfig's setup and font list) on
-// another thread, for the same moment.
-void readFontsAhead();
+// another thread, for the same moment. Keep the future while the
+// application object lives: it waits for the thread.
+[[nodiscard]] std::future<void> readFontsAhead();
 void setUpEngine(QQmlEngine& engine);
 
 // The root of the application, the host window.

@@ -57,7 +57,7 @@ class KeyboardFocus : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("KeyboardFocus is an attached property.")
-    QML_ATTACHED(KeyboardFocusAttached)
+    QML_ATTACHED(ekhometron::KeyboardFocusAttached)
 
 public:
     static KeyboardFocusAttached* qmlAttachedProperties(QObject* item) { return new KeyboardFocusAttached(item); }

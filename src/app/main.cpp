@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <future>
 #include <string_view>
 #include <vector>
 
@@ -45,7 +46,7 @@ int main(int argc, char* argv[])
     // The menu's pictures decode, and the fonts are listed, on other cores
     // while Qt loads the QML.
     ekhometron::readPicturesAhead({"/assets/images/fon.jpeg", "/assets/images/logo.png"});
-    ekhometron::readFontsAhead();
+    const std::future<void> fonts = ekhometron::readFontsAhead();
     ekhometron::setUpStyle();
 
     QQmlApplicationEngine engine;

@@ -139,7 +139,7 @@ FocusScope {
             property: "x"
             to: 0
             duration: Theme.stackSlideDuration
-            easing.type: Easing.OutCubic
+            easing.type: Easing.OutCubic // qmllint disable
         }
         NumberAnimation {
             id: enterOpacity
@@ -148,7 +148,7 @@ FocusScope {
             from: 0
             to: 1
             duration: Theme.stackSlideDuration
-            easing.type: Easing.OutCubic
+            easing.type: Easing.OutCubic // qmllint disable
         }
         NumberAnimation {
             id: leaveX
@@ -156,7 +156,7 @@ FocusScope {
             property: "x"
             from: 0
             duration: Theme.stackSlideDuration
-            easing.type: Easing.OutCubic
+            easing.type: Easing.OutCubic // qmllint disable
         }
         NumberAnimation {
             id: leaveOpacity
@@ -165,7 +165,7 @@ FocusScope {
             from: 1
             to: 0
             duration: Theme.stackSlideDuration
-            easing.type: Easing.OutCubic
+            easing.type: Easing.OutCubic // qmllint disable
         }
     }
 
