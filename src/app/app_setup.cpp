@@ -4,6 +4,7 @@
 
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QHash>
 #include <QImage>
 #include <QImageReader>
@@ -13,6 +14,7 @@
 #include <QQmlEngine>
 #include <QQuickImageProvider>
 #include <QQuickWindow>
+#include <QScreen>
 #include <QSGRendererInterface>
 #include <QString>
 #include <QStringList>
@@ -149,6 +151,10 @@ void useRenderer(Renderer renderer)
 
 void readPicturesAhead(std::initializer_list<const char*> paths)
 {
+    // On a scaled screen Qt Quick shows the "@2x" picture of a file by itself;
+    // handing it the plain one read ahead would show that one blurred.
+    if (QGuiApplication::primaryScreen() && QGuiApplication::primaryScreen()->devicePixelRatio() > 1.0)
+        return;
     PicturesAhead& ahead = picturesAhead();
     const QMutexLocker lock(&ahead.mutex);
     for (const char* path : paths) {

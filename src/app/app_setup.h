@@ -23,6 +23,8 @@ void setUpStyle();
 // Starts reading and decoding these pictures (qrc paths, "/assets/...") on
 // another thread; a screen that shows one later gets it from there. For the
 // pictures of the first frame, right after the application object exists.
+// Nothing is read ahead for a scaled screen (a device pixel ratio above 1),
+// where Qt Quick takes the "@2x" pictures by itself.
 void readPicturesAhead(std::initializer_list<const char*> paths);
 // Builds the font database (on Linux, fontconfig's setup and font list) on
 // another thread, for the same moment. Keep the future while the

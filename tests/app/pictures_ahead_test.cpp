@@ -8,6 +8,7 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickImageProvider>
+#include <QScreen>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtTest>
 
@@ -22,6 +23,8 @@ private slots:
 
     void screensGetThePictureReadAhead()
     {
+        if (scaled())
+            QSKIP("a scaled screen reads nothing ahead");
         QQmlEngine engine;
         ekhometron::setUpEngine(engine);
         const auto intercepted = [&engine](const char* url) {
@@ -60,6 +63,8 @@ private slots:
     // Read by the format its name gives, a PNG comes out as Qt reads it.
     void aPngIsReadAsItself()
     {
+        if (scaled())
+            QSKIP("a scaled screen reads nothing ahead");
         ekhometron::readPicturesAhead({"/assets/images/logo.png"});
         QQmlEngine engine;
         ekhometron::setUpEngine(engine);
@@ -71,6 +76,30 @@ private slots:
         QCOMPARE(provider->requestImage(QStringLiteral("read/assets/images/logo.png"), &size, {}), expected);
         QCOMPARE(size, expected.size());
     }
+
+    // On a scaled screen the screens show the "@2x" pictures, as Qt Quick
+    // finds them, and not the plain ones read ahead.
+    void aScaledScreenGetsItsSharpPictures()
+    {
+        if (!scaled())
+            QSKIP("run with QT_SCALE_FACTOR=2");
+        ekhometron::readPicturesAhead({"/assets/images/logo.png"});
+        QQmlEngine engine;
+        ekhometron::setUpEngine(engine);
+        QCOMPARE(engine.interceptUrl(QUrl(QStringLiteral("qrc:/assets/images/logo.png")),
+                                     QQmlAbstractUrlInterceptor::UrlString),
+                 QUrl(QStringLiteral("qrc:/assets/images/logo.png")));
+        QQmlComponent component(&engine);
+        component.setData("import QtQuick\nImage { source: 'qrc:/assets/images/logo.png' }\n",
+                          QUrl(QStringLiteral("qrc:/test.qml")));
+        QScopedPointer<QObject> image(component.create());
+        QVERIFY2(image, qPrintable(component.errorString()));
+        QTRY_COMPARE(image->property("status").toInt(), 1); // Image.Ready
+        QCOMPARE(image->property("sourceSize").toSize(), QSize(600, 400));
+    }
+
+private:
+    static bool scaled() { return QGuiApplication::primaryScreen()->devicePixelRatio() > 1.0; }
 };
 
 QTEST_MAIN(PicturesAhead)
