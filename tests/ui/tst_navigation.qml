@@ -96,6 +96,22 @@ Item {
             compare(app.stack.currentItem.objectName, "EkvivalentareaPage");
         }
 
+        // Going back before the calculator has slid in: the first slide ends
+        // at once, and the menu comes back whole.
+        function test_backWhileTheCalculatorSlidesIn() {
+            const app = makeApp();
+            const menu = app.stack.currentItem;
+            mouseClick(findChild(menu, "menuButton4"));
+            verify(app.stack.busy, "the screens are moving");
+            verify(app.router.navigateTo("/"));
+            settle(app);
+            compare(app.stack.depth, 1);
+            compare(app.stack.currentItem, menu);
+            verify(menu.visible, "the menu is shown");
+            compare(menu.x, 0);
+            compare(menu.opacity, 1);
+        }
+
         function test_aCalculatorPageDiesOnTheWayBack() {
             const app = makeApp();
             openFromMenu(app, 3);

@@ -29,6 +29,7 @@ FocusScope {
 
     // Stacks the screen of this file on top.
     function push(url: url): Item {
+        finishSlide();
         const page = make(url);
         if (!page)
             return null;
@@ -47,6 +48,7 @@ FocusScope {
     function replace(url: url): Item {
         if (pages.length < 2)
             return push(url);
+        finishSlide();
         const page = make(url);
         if (!page)
             return null;
@@ -61,6 +63,7 @@ FocusScope {
     function popToBottom() {
         if (pages.length < 2)
             return;
+        finishSlide();
         const gone = pages.slice(1);
         const bottom = pages[0];
         pages = [bottom];
@@ -91,9 +94,9 @@ FocusScope {
         page.focus = true;
     }
 
-    // Slides `entering` in and `leaving` out; forward: from the right.
+    // Slides `entering` in and `leaving` out; forward: from the right. A
+    // slide still running has been finished first, before the pages changed.
     function move(entering: Item, leaving: Item, direction: int, done) {
-        finishSlide();
         afterSlide = done;
         if (!leaving) {
             finishSlide();
