@@ -30,7 +30,8 @@ public:
     {
         if (event->type() == QEvent::FocusIn) {
             const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-            setShown(reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason);
+            setShown(reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+                     reason == Qt::ShortcutFocusReason);
         } else if (event->type() == QEvent::FocusOut) {
             setShown(false);
         }
@@ -60,7 +61,10 @@ class KeyboardFocus : public QObject
     QML_ATTACHED(ekhometron::KeyboardFocusAttached)
 
 public:
-    static KeyboardFocusAttached* qmlAttachedProperties(QObject* item) { return new KeyboardFocusAttached(item); }
+    static KeyboardFocusAttached* qmlAttachedProperties(QObject* item)
+    {
+        return new KeyboardFocusAttached(item);
+    }
 };
 
 } // namespace ekhometron

@@ -24,18 +24,23 @@ class MaterialFont : public QObject
 public:
     using QObject::QObject;
 
-    static QFont button()
+    QFont button() const { return m_button; }
+
+private:
+    // Worked out once, with the singleton: every menu button asks for it.
+    static QFont buttonFont()
     {
         QFont font;
         if (const QString family = installedFamily(); !family.isEmpty())
             font.setFamilies({family});
-        font.setPixelSize(qEnvironmentVariable("QT_QUICK_CONTROLS_MATERIAL_VARIANT").compare(QLatin1String("Dense"), Qt::CaseInsensitive) == 0 ? 13 : 14);
+        const bool dense = qEnvironmentVariable("QT_QUICK_CONTROLS_MATERIAL_VARIANT")
+                               .compare(QLatin1String("Dense"), Qt::CaseInsensitive) == 0;
+        font.setPixelSize(dense ? 13 : 14);
         font.setWeight(QFont::Medium);
         font.setCapitalization(QFont::MixedCase);
         return font;
     }
 
-private:
     static QString installedFamily()
     {
         for (const char* wanted : {"Roboto", "Noto"}) {
@@ -46,6 +51,8 @@ private:
         }
         return {};
     }
+
+    const QFont m_button = buttonFont();
 };
 
 } // namespace ekhometron

@@ -80,12 +80,17 @@ FocusScope {
             console.warn(component.errorString());
             return null;
         }
+        return place(component);
+    }
+
+    // A screen of this component, as large as the stack.
+    function place(component): Item {
         const page = component.createObject(stack, {
             width: Qt.binding(() => stack.width),
             height: Qt.binding(() => stack.height)
         });
         if (!page)
-            console.warn("PageStack: cannot make " + url);
+            console.warn("PageStack: cannot make a screen of " + component.url);
         return page;
     }
 
@@ -121,12 +126,9 @@ FocusScope {
     }
 
     Component.onCompleted: {
-        if (!initialItem)
+        const bottom = initialItem ? place(initialItem) : null;
+        if (!bottom)
             return;
-        const bottom = initialItem.createObject(stack, {
-            width: Qt.binding(() => stack.width),
-            height: Qt.binding(() => stack.height)
-        });
         pages = [bottom];
         show(bottom);
     }

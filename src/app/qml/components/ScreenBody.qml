@@ -27,12 +27,15 @@ FocusScope {
 
     onWindowChanged: {
         if (window && scrollBarAfterFirstFrame)
-            window.frameSwapped.connect(body, loadScrollBar);
+            window.frameSwapped.connect(body, firstFrameShown);
+    }
+
+    function firstFrameShown() {
+        window.frameSwapped.disconnect(body, firstFrameShown);
+        loadScrollBar();
     }
 
     function loadScrollBar() {
-        if (window)
-            window.frameSwapped.disconnect(body, loadScrollBar);
         if (scrollBar.status === Loader.Null)
             scrollBar.setSource("VerticalScrollBar.qml", { flickable: flickable });
     }
