@@ -1,7 +1,7 @@
-# Cross-compiling for 64-bit Windows with Debian's MinGW-w64 (posix threads),
-# running what is built under Wine. Serves the compile check of the Windows
-# code paths of the core and its tests; Debian has no Qt for Windows, so the
-# application itself is not built this way.
+# Cross-compiling for 64-bit Windows with Debian's MinGW-w64 GCC (posix
+# threads: the win32 flavour has no std::thread or std::mutex). Builds the
+# Windows Qt kit (packaging/windows/qt-kit.sh), and through the kit's own
+# qt.toolchain.cmake, which loads this file, the program and its tests.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 
@@ -9,15 +9,17 @@ set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)
 set(CMAKE_CXX_COMPILER x86_64-w64-mingw32-g++-posix)
 set(CMAKE_RC_COMPILER x86_64-w64-mingw32-windres)
 
-set(CMAKE_FIND_ROOT_PATH /usr/x86_64-w64-mingw32)
+# Libraries, headers and packages for Windows only: MinGW's own, and the
+# folders named in EKHOMETRON_WINDOWS_ROOTS (GoogleTest built for Windows).
+# Programs are the host's (Qt's moc, qsb and the like come from Debian's Qt).
+set(EKHOMETRON_WINDOWS_ROOTS "" CACHE STRING "Further folders of Windows libraries and packages")
+list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES EKHOMETRON_WINDOWS_ROOTS)
+list(APPEND CMAKE_FIND_ROOT_PATH /usr/x86_64-w64-mingw32 ${EKHOMETRON_WINDOWS_ROOTS})
+list(REMOVE_DUPLICATES CMAKE_FIND_ROOT_PATH)
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-# GoogleTest is built for Windows into a folder of the build (GTest_ROOT).
-set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE BOTH)
-
-# One self-contained .exe: Wine then needs none of MinGW's runtime DLLs.
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
 find_program(EKHOMETRON_WINE NAMES wine64 wine PATHS /usr/lib/wine NO_CMAKE_FIND_ROOT_PATH)
 if(EKHOMETRON_WINE)
