@@ -1,6 +1,7 @@
 #include "app_setup.h"
 #include "command_line.h"
 #include "onscreen_keyboard.h"
+#include "standard_streams.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -12,8 +13,8 @@
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <future>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -21,19 +22,22 @@ Q_IMPORT_QML_PLUGIN(EkhometronPlugin)
 
 int main(int argc, char* argv[])
 {
+    // Before anything is written: on Windows, a console the program was
+    // started from takes its output.
+    ekhometron::joinParentConsole();
     // Before anything of Qt: --help and --version need no display.
     const std::vector<std::string_view> arguments(argv + std::min(argc, 1), argv + argc);
     const ekhometron::CommandLine options = ekhometron::parseCommandLine(arguments);
     const std::string_view program = argc > 0 ? argv[0] : "ekhometron";
     switch (options.action) {
     case ekhometron::CommandLine::Action::Help:
-        std::fputs(ekhometron::helpText(program).c_str(), stdout);
+        ekhometron::tell(ekhometron::helpText(program), ekhometron::Stream::Out);
         return 0;
     case ekhometron::CommandLine::Action::Version:
-        std::fputs(ekhometron::versionText().c_str(), stdout);
+        ekhometron::tell(ekhometron::versionText(), ekhometron::Stream::Out);
         return 0;
     case ekhometron::CommandLine::Action::Fail:
-        std::fprintf(stderr, "%.*s: %s\n", static_cast<int>(program.size()), program.data(), options.error.c_str());
+        ekhometron::tell(std::string(program) + ": " + options.error + "\n", ekhometron::Stream::Error);
         return 2;
     case ekhometron::CommandLine::Action::Run:
         break;

@@ -691,14 +691,22 @@ private:
 TEST(NumbersLocale, RussianDecimalCommaChangesNothing)
 {
     const LocaleGuard guard;
-    if (std::setlocale(LC_ALL, "ru_RU.UTF-8") == nullptr)
-        GTEST_SKIP() << "ru_RU.UTF-8 is not installed";
+    // glibc's name, then Windows' own two: Windows knows no "ru_RU.UTF-8".
+    const char* name = nullptr;
+    for (const char* candidate : {"ru_RU.UTF-8", "ru-RU", "Russian_Russia.1251"}) {
+        if (std::setlocale(LC_ALL, candidate) != nullptr) {
+            name = candidate;
+            break;
+        }
+    }
+    if (name == nullptr)
+        GTEST_SKIP() << "no Russian locale is installed";
     try {
-        std::locale::global(std::locale("ru_RU.UTF-8"));
+        std::locale::global(std::locale(name));
     } catch (const std::runtime_error&) {
         // The C library knows the locale even if the C++ one does not load it.
     }
-    ASSERT_STREQ(std::localeconv()->decimal_point, ",");
+    ASSERT_STREQ(std::localeconv()->decimal_point, ",") << name;
 
     for (const auto& [text, expected] : kDecimalCases)
         EXPECT_TRUE(sameDouble(parseDecimal(text).value_or(kNaN), expected)) << quoted(text);
