@@ -2,10 +2,10 @@
 #   Linux:   cmake --install puts the program, its desktop entry, its icon in
 #            the hicolor theme and its AppStream metainfo under the prefix;
 #            cpack makes a .deb that takes Qt from Debian.
-#   Windows: cmake --install also copies the Qt runtime next to the program
-#            (Qt's deployment script, windeployqt on Qt 6.4), so the folder
-#            runs on a machine without Qt; cpack makes an NSIS installer and
-#            a ZIP of that folder.
+#   Windows: cmake --install also puts the Qt runtime beside the program
+#            (cmake/WindowsDeploy.cmake), so the folder runs on a machine
+#            without Qt; cpack makes an NSIS installer and a ZIP of that
+#            folder.
 include(GNUInstallDirs)
 
 # Bump together with the project's VERSION.
@@ -13,32 +13,50 @@ set(EKHOMETRON_RELEASE_DATE "2026-12-16")
 set(ekhometron_packaging "${PROJECT_SOURCE_DIR}/packaging")
 
 if(TARGET ekhometron)
+    # On Windows one folder holds the program, its DLLs, plugins and QML
+    # modules, as Windows programs are laid out.
+    if(WIN32)
+        set(ekhometron_program_dir ".")
+    else()
+        set(ekhometron_program_dir "${CMAKE_INSTALL_BINDIR}")
+    endif()
     install(TARGETS ekhometron
-        RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
+        RUNTIME DESTINATION ${ekhometron_program_dir}
         BUNDLE DESTINATION .)
 
     if(WIN32)
-        if(Qt6_VERSION VERSION_GREATER_EQUAL 6.5)
-            qt_generate_deploy_qml_app_script(
-                TARGET ekhometron
-                OUTPUT_SCRIPT ekhometron_deploy_script
-                NO_TRANSLATIONS)
-            install(SCRIPT "${ekhometron_deploy_script}")
-        else()
-            # Qt 6.4: its deployment script is a preview with another
-            # signature; windeployqt does the same job.
-            get_target_property(ekhometron_qmake Qt6::qmake IMPORTED_LOCATION)
-            get_filename_component(ekhometron_qt_bin "${ekhometron_qmake}" DIRECTORY)
-            find_program(EKHOMETRON_WINDEPLOYQT windeployqt HINTS "${ekhometron_qt_bin}" REQUIRED)
-            install(CODE "
-                execute_process(
-                    COMMAND \"${EKHOMETRON_WINDEPLOYQT}\"
-                        --qmldir \"${PROJECT_SOURCE_DIR}/src/app/qml\"
-                        --no-translations
-                        \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/ekhometron.exe\"
-                    COMMAND_ERROR_IS_FATAL ANY)
-            ")
+        # The plugins the program loads: the Windows platform and the image
+        # readers (the menu's background is a JPEG).
+        get_target_property(ekhometron_gui_plugins Qt6::Gui QT_PLUGINS)
+        set(ekhometron_plugins)
+        foreach(plugin IN LISTS ekhometron_gui_plugins)
+            get_target_property(type Qt6::${plugin} QT_PLUGIN_TYPE)
+            if(type STREQUAL "imageformats" OR plugin STREQUAL "QWindowsIntegrationPlugin")
+                list(APPEND ekhometron_plugins "$<TARGET_FILE:Qt6::${plugin}>")
+            endif()
+        endforeach()
+        # The compiler's runtime DLLs, where the compiler keeps them.
+        set(ekhometron_dll_folders "${QT6_INSTALL_PREFIX}/${QT6_INSTALL_BINS}")
+        if(MINGW)
+            foreach(dll libstdc++-6.dll libwinpthread-1.dll)
+                execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${dll}
+                    OUTPUT_VARIABLE found OUTPUT_STRIP_TRAILING_WHITESPACE)
+                get_filename_component(folder "${found}" DIRECTORY)
+                get_filename_component(folder "${folder}" REALPATH)
+                list(APPEND ekhometron_dll_folders "${folder}")
+            endforeach()
         endif()
+        install(CODE "
+            set(DEPLOY_DIR \"\${CMAKE_INSTALL_PREFIX}\")
+            set(DEPLOY_PROGRAM \"$<TARGET_FILE_NAME:ekhometron>\")
+            set(DEPLOY_QT_PREFIX \"${QT6_INSTALL_PREFIX}\")
+            set(DEPLOY_QT_PLUGINS \"${ekhometron_plugins}\")
+            set(DEPLOY_QML_SOURCES \"${PROJECT_SOURCE_DIR}/src/app/qml\")
+            set(DEPLOY_QML_SCANNER \"$<TARGET_FILE:Qt6::qmlimportscanner>\")
+            set(DEPLOY_DLL_FOLDERS \"${ekhometron_dll_folders}\")
+            set(DEPLOY_OBJDUMP \"${CMAKE_OBJDUMP}\")
+            include(\"${PROJECT_SOURCE_DIR}/cmake/WindowsDeploy.cmake\")
+        ")
     elseif(UNIX AND NOT APPLE)
         install(FILES "${ekhometron_packaging}/linux/ekhometron.desktop"
             DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
@@ -59,24 +77,27 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
 set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
 set(CPACK_PACKAGE_CONTACT "Команда «Эхометрон»")
 set(CPACK_STRIP_FILES ON)
-# The installer's own texts are ANSI in CMake's NSIS template: keep the
-# names it shows in Latin letters; the program itself is titled in Russian.
-set(CPACK_PACKAGE_INSTALL_DIRECTORY "Ekhometron")
-set(CPACK_PACKAGE_EXECUTABLES "ekhometron;Ekhometron")
 
 if(WIN32)
     set(CPACK_GENERATOR "NSIS;ZIP")
-    set(CPACK_NSIS_PACKAGE_NAME "Ekhometron ${PROJECT_VERSION}")
-    set(CPACK_NSIS_DISPLAY_NAME "Ekhometron ${PROJECT_VERSION}")
+    set(CPACK_PACKAGE_FILE_NAME "ekhometron-${PROJECT_VERSION}-win64")
+    # A Unicode installer: the folder, the Start-menu entry and the entry in
+    # the list of installed programs are named in Russian.
+    set(CPACK_NSIS_EXECUTABLE_PRE_ARGUMENTS "\"-XUnicode true\"")
+    set(CPACK_PACKAGE_INSTALL_DIRECTORY "Эхометрон")
+    set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY "Эхометрон")
+    set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
+    set(CPACK_NSIS_PACKAGE_NAME "Эхометрон")
+    set(CPACK_NSIS_DISPLAY_NAME "Эхометрон ${PROJECT_VERSION}")
+    set(CPACK_PACKAGE_EXECUTABLES "ekhometron;Эхометрон")
+    set(CPACK_NSIS_EXECUTABLES_DIRECTORY ".")
     file(TO_NATIVE_PATH "${ekhometron_packaging}/icons/ekhometron.ico" ekhometron_ico)
     set(CPACK_NSIS_MUI_ICON "${ekhometron_ico}")
     set(CPACK_NSIS_MUI_UNIICON "${ekhometron_ico}")
-    set(CPACK_NSIS_INSTALLED_ICON_NAME "bin\\\\ekhometron.exe")
+    set(CPACK_NSIS_INSTALLED_ICON_NAME "ekhometron.exe")
     set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
     set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
-    set(CPACK_NSIS_EXECUTABLES_DIRECTORY "bin")
     set(CPACK_NSIS_MUI_FINISHPAGE_RUN "ekhometron.exe")
-    set(CPACK_CREATE_DESKTOP_LINKS "ekhometron")
 else()
     set(CPACK_GENERATOR "DEB")
     set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

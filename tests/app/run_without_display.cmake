@@ -1,10 +1,11 @@
 # Runs PROGRAM ARGUMENT with no display at all and checks its exit code and
 # that its output (standard output and error together) holds EXPECTED_OUTPUT
-# on a single line.
+# on a single line. RUNNER, when given, runs the program (Wine, for a Windows
+# build on Linux).
 unset(ENV{DISPLAY})
 unset(ENV{WAYLAND_DISPLAY})
 unset(ENV{QT_QPA_PLATFORM})
-execute_process(COMMAND "${PROGRAM}" "${ARGUMENT}"
+execute_process(COMMAND ${RUNNER} "${PROGRAM}" "${ARGUMENT}"
     RESULT_VARIABLE code
     OUTPUT_VARIABLE out
     ERROR_VARIABLE err

@@ -36,6 +36,9 @@ Item {
         }
 
         function test_loadedOnFirstFocus(data) {
+            // Windows brings its own touch keyboard: Qt's is not shipped there.
+            if (data.inWindowKeyboard && Qt.platform.os === "windows")
+                skip("Qt Virtual Keyboard is not part of the Windows build");
             const window = makeWindow(data.inWindowKeyboard);
             const app = findChild(window.contentItem, "MyApp");
             const loader = findChild(window.contentItem, "keyboardLoader");

@@ -1,0 +1,109 @@
+#!/usr/bin/env bash
+# The Windows build, made and checked on Debian (run through `./dev windows`,
+# which installs tools/windows-packages.txt first):
+#   1. the Windows Qt kit (packaging/windows/qt-kit.sh), built once;
+#   2. the program, its tests and the shots tool cross-built with it;
+#   3. every test under Wine, in a Wine prefix made for the run, in a
+#      virtual X server;
+#   4. the installed folder, the NSIS installer and the portable ZIP;
+#   5. the installer run silently in a fresh prefix, the installed program
+#      started and shot on every screen, then uninstalled, and checked that
+#      nothing of it is left.
+# Closes with the same line as ./dev test: "Total: N passed, N failed".
+#   packaging/windows/build-and-test.sh [ctest arguments]
+set -euo pipefail
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+build="$root/build-windows"
+started=$(date +%s)
+say() { echo "windows: $*"; }
+
+kit=$("$root/packaging/windows/qt-kit.sh" | tail -n 1)
+[ -f "$kit/lib/cmake/Qt6/qt.toolchain.cmake" ] || { echo "windows: no Qt kit in $kit" >&2; exit 1; }
+toolchain="$root/packaging/windows/mingw-w64-x86_64.cmake"
+wine64=/usr/lib/wine/wine64
+wineserver=/usr/lib/wine/wineserver
+mkdir -p "$build"
+
+# GoogleTest for Windows, from Debian's googletest sources.
+gtest="$build/gtest"
+if [ ! -f "$gtest/lib/cmake/GTest/GTestConfig.cmake" ]; then
+    say "GoogleTest for Windows"
+    cmake -S /usr/src/googletest -B "$build/gtest-build" -G Ninja \
+        -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release \
+        -DCMAKE_INSTALL_PREFIX="$gtest" -DBUILD_GMOCK=OFF >/dev/null
+    cmake --build "$build/gtest-build" >/dev/null
+    cmake --install "$build/gtest-build" >/dev/null
+fi
+
+say "the program, its tests and the shots tool"
+project="$build/project"
+if [ ! -f "$project/CMakeCache.txt" ]; then
+    cmake -S "$root" -B "$project" -G Ninja \
+        -DCMAKE_TOOLCHAIN_FILE="$kit/lib/cmake/Qt6/qt.toolchain.cmake" \
+        -DEKHOMETRON_WINDOWS_ROOTS="$gtest" -DGTest_ROOT="$gtest" \
+        -DCMAKE_BUILD_TYPE=Release \
+        -DEKHOMETRON_BUILD_BENCH=OFF -DEKHOMETRON_WERROR=ON
+fi
+cmake --build "$project" --parallel "$(nproc)"
+
+# Wine: a prefix of our own, asking for neither Mono nor Gecko, quiet. A
+# Windows path for a Linux folder is the folder on drive Z:.
+windows_path() { printf 'Z:%s' "${1//\//\\}"; }
+runtime_dirs=()
+for dll in libstdc++-6.dll libwinpthread-1.dll; do
+    runtime_dirs+=("$(dirname "$(realpath "$(x86_64-w64-mingw32-g++-posix -print-file-name=$dll)")")")
+done
+export WINEDLLOVERRIDES="mscoree,mshtml=" WINEDEBUG=-all
+new_prefix() {
+    export WINEPREFIX="$1"
+    rm -rf "$WINEPREFIX"
+    "$wine64" wineboot --init >/dev/null 2>&1
+    "$wineserver" --wait
+}
+
+# Xvfb for everything that shows a window (Wine's own windows included).
+if [ -z "${DISPLAY:-}" ] || [ "${EKHOMETRON_OWN_X:-0}" = 1 ]; then
+    display_number=$((100 + RANDOM % 800))
+    Xvfb ":$display_number" -screen 0 1600x2000x24 -nolisten tcp >/dev/null 2>&1 &
+    xvfb_pid=$!
+    trap 'kill $xvfb_pid 2>/dev/null || true; "$wineserver" -k 2>/dev/null || true' EXIT
+    export DISPLAY=":$display_number"
+    sleep 1
+fi
+
+say "tests under Wine"
+new_prefix "$build/wine-tests"
+# The tests find Qt and the compiler's runtime where they were built.
+winepath_value="$(windows_path "$kit/bin")"
+for folder in "${runtime_dirs[@]}"; do winepath_value+=";$(windows_path "$folder")"; done
+export WINEPATH="$winepath_value"
+export QT_PLUGIN_PATH="$(windows_path "$kit/plugins")"
+export QML_IMPORT_PATH="$(windows_path "$kit/qml")"
+# The long random screen run is shorter under Wine.
+export EKHOMETRON_MONKEY_ACTIONS="${EKHOMETRON_MONKEY_ACTIONS_WINE:-1500}"
+# One Wine server for the whole run: every test starts in a fraction of a second.
+"$wineserver" --persistent
+summaries="$build/ctest-summaries.txt"
+: >"$summaries"
+(cd "$project" && ctest --output-on-failure --timeout 1800 "$@") | tee -a "$summaries" || true
+"$wineserver" --kill || true
+"$wineserver" --wait || true
+unset WINEPATH QT_PLUGIN_PATH QML_IMPORT_PATH
+
+say "the installed folder, the installer and the ZIP"
+rm -rf "$build/packages"
+(cd "$project" && cpack -G "NSIS;ZIP" -B "$build/packages" >/dev/null)
+installer=$(ls "$build"/packages/ekhometron-*-win64.exe)
+ls -l "$installer" "$build"/packages/ekhometron-*-win64.zip
+
+say "installing, starting and uninstalling under Wine"
+"$root/packaging/windows/installer-check.sh" "$installer" "$project/tools/shots/ekhometron_shots.exe" \
+    "$build/installed-shots" | tee "$build/installer-check.log"
+installer_status=${PIPESTATUS[0]}
+echo "Installer: $([ "$installer_status" -eq 0 ] && echo 1 passed, 0 failed || echo 0 passed, 1 failed)" >>"$summaries"
+
+say "took $(( ($(date +%s) - started) / 60 )) min $(( ($(date +%s) - started) % 60 )) s"
+awk '/tests failed out of/ { failed += $4; total += $9 }
+     /^Installer:/ { total += 1; failed += $4 }
+     END { printf "Total: %d passed, %d failed\n", total - failed, failed }' "$summaries"

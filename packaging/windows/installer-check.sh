@@ -1,0 +1,110 @@
+#!/usr/bin/env bash
+# The Windows installer as a user meets it, under Wine in a fresh prefix:
+# installs it silently, checks the program's folder and Start-menu entry,
+# starts the program from that entry and shoots its window, shoots every
+# screen with the shots tool placed beside the installed program (at 100 %
+# and at 150 %), uninstalls silently, and checks that nothing of the program
+# is left: no file, no Start-menu entry, no registry key.
+#   packaging/windows/installer-check.sh INSTALLER SHOTS_TOOL OUTPUT_DIR
+# Needs a display (DISPLAY), Wine with its 32-bit part (the NSIS installer is
+# a 32-bit program) and ImageMagick's import.
+set -uo pipefail
+
+installer=$(realpath "$1")
+shots_tool=$(realpath "$2")
+out=$(realpath -m "$3")
+wine=/usr/bin/wine
+wineserver=/usr/lib/wine/wineserver
+failures=0
+check() {
+    local what=$1
+    shift
+    if "$@"; then
+        echo "installer: ok: $what"
+    else
+        echo "installer: FAILED: $what" >&2
+        failures=$((failures + 1))
+    fi
+}
+all_present() {
+    local file
+    for file in "$@"; do [ -f "$file" ] || return 1; done
+}
+windows_path() { printf 'Z:%s' "${1//\//\\}"; }
+
+export WINEPREFIX="${out}.wine"
+export WINEDLLOVERRIDES="mscoree,mshtml=" WINEDEBUG=-all
+rm -rf "$WINEPREFIX" "$out"
+mkdir -p "$out/100" "$out/150"
+"$wine" wineboot --init >/dev/null 2>&1
+"$wineserver" --wait
+
+# Wine keeps the registry in text files; a name outside ASCII is written
+# with its UTF-16 units as \x escapes.
+registry_names() {
+    cat "$WINEPREFIX/system.reg" "$WINEPREFIX/user.reg" |
+        grep -ci -e 'ekhometron' -e '\\x42d\\x445\\x43e\\x43c\\x435\\x442\\x440\\x43e\\x43d' || true
+}
+program_files="$WINEPREFIX/drive_c/Program Files"
+folder="$program_files/Эхометрон"
+start_menu="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Эхометрон"
+before=$(registry_names)
+
+echo "installer: installing $(basename "$installer") ($(du -k "$installer" | cut -f1) KiB) with /S"
+time_start=$(date +%s)
+"$wine" "$installer" /S
+status=$?
+"$wineserver" --wait
+echo "installer: installed in $(($(date +%s) - time_start)) s, exit code $status"
+check "the installer exits with 0" [ "$status" -eq 0 ]
+check "the program is in C:\\Program Files\\Эхометрон" [ -f "$folder/ekhometron.exe" ]
+check "the uninstaller is beside it" [ -f "$folder/Uninstall.exe" ]
+check "qt.conf, the Windows platform plugin and the Material module are beside it" \
+    all_present "$folder/qt.conf" "$folder/plugins/platforms/qwindows.dll" "$folder/qml/QtQuick/Controls/Material/qmldir"
+check "the Start menu has the program's entry" [ -f "$start_menu/Эхометрон.lnk" ]
+check "the registry names the program" [ "$(registry_names)" -gt "$before" ]
+echo "installer: installed folder: $(du -sh "$folder" | cut -f1), $(find "$folder" -type f | wc -l) files"
+
+# Started the way a user starts it: from its Start-menu entry.
+"$wine" start "C:\\ProgramData\\Microsoft\\Windows\\Start Menu\\Programs\\Эхометрон\\Эхометрон.lnk" >/dev/null 2>&1
+window=""
+for _ in $(seq 1 60); do
+    window=$(xwininfo -root -tree 2>/dev/null | grep '"Эхометрон"' | head -n 1 | awk '{print $1}')
+    [ -n "$window" ] && break
+    sleep 0.5
+done
+check "the program started from the Start menu shows its window" [ -n "$window" ]
+if [ -n "$window" ]; then
+    sleep 3
+    import -window "$window" "$out/started-from-start-menu.png"
+    echo "installer: the window, as started: $out/started-from-start-menu.png"
+fi
+"$wineserver" --kill
+"$wineserver" --wait
+
+# Every screen from the installed program's own DLLs, plugins and modules.
+cp "$shots_tool" "$folder/ekhometron_shots.exe"
+"$wine" "C:\\Program Files\\Эхометрон\\ekhometron_shots.exe" "$(windows_path "$out/100")"
+status=$?
+check "the shots tool shoots every screen from the installed folder" [ "$status" -eq 0 ]
+QT_SCALE_FACTOR=1.5 "$wine" "C:\\Program Files\\Эхометрон\\ekhometron_shots.exe" "$(windows_path "$out/150")"
+status=$?
+check "and at 150 %" [ "$status" -eq 0 ]
+"$wineserver" --wait
+rm -f "$folder/ekhometron_shots.exe"
+echo "installer: shots: $(ls "$out/100" | wc -l) at 100 %, $(ls "$out/150" | wc -l) at 150 % in $out"
+
+echo "installer: uninstalling with /S"
+"$wine" "C:\\Program Files\\Эхометрон\\Uninstall.exe" /S
+status=$?
+"$wineserver" --wait
+check "the uninstaller exits with 0" [ "$status" -eq 0 ]
+check "the program's folder is gone" [ ! -e "$folder" ]
+check "the Start-menu entry is gone" [ ! -e "$start_menu" ]
+left=$(find "$WINEPREFIX/drive_c" \( -iname '*ekhometron*' -o -iname '*Эхометрон*' \) 2>/dev/null)
+check "no file of the program is left${left:+: $left}" [ -z "$left" ]
+check "no registry key of the program is left" [ "$(registry_names)" -eq "$before" ]
+"$wineserver" --kill 2>/dev/null
+
+echo "installer: $failures failed"
+[ "$failures" -eq 0 ]
