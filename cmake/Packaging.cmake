@@ -35,6 +35,11 @@ if(TARGET ekhometron)
                 list(APPEND ekhometron_plugins "$<TARGET_FILE:Qt6::${plugin}>")
             endif()
         endforeach()
+        # MSVC's runtime DLLs, by CMake's own list of them.
+        if(MSVC)
+            set(CMAKE_INSTALL_SYSTEM_RUNTIME_DESTINATION ".")
+            include(InstallRequiredSystemLibraries)
+        endif()
         # The compiler's runtime DLLs, where the compiler keeps them.
         set(ekhometron_dll_folders "${QT6_INSTALL_PREFIX}/${QT6_INSTALL_BINS}")
         if(MINGW)
