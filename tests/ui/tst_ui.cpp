@@ -10,10 +10,16 @@
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtQuickTest/quicktest.h>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#include <psapi.h>
+#endif
+
 Q_IMPORT_QML_PLUGIN(EkhometronPlugin)
 
 // What a long screen test needs to know about its own process: the resident
-// memory (Linux; -1 elsewhere) and the settings given to it by environment.
+// memory (Linux and Windows; -1 elsewhere) and the settings given to it by
+// environment.
 class TestProcess : public QObject
 {
     Q_OBJECT
@@ -21,6 +27,13 @@ class TestProcess : public QObject
 public:
     Q_INVOKABLE double residentBytes() const
     {
+#ifdef Q_OS_WIN
+        // The working set: what Windows keeps of the process in memory.
+        PROCESS_MEMORY_COUNTERS counters{};
+        if (!K32GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters))
+            return -1;
+        return static_cast<double>(counters.WorkingSetSize);
+#else
         QFile status(QStringLiteral("/proc/self/status"));
         if (!status.open(QIODevice::ReadOnly | QIODevice::Text))
             return -1;
@@ -29,6 +42,7 @@ public:
             if (line.startsWith("VmRSS:"))
                 return line.mid(6).trimmed().split(' ').value(0).toDouble() * 1024; // given in kB
         return -1;
+#endif
     }
 
     Q_INVOKABLE QString environment(const QString& name) const
