@@ -51,12 +51,12 @@ qtbase_options=(
     -DFEATURE_tabletevent=OFF -DFEATURE_sql=OFF
     -DFEATURE_widgets=OFF -DFEATURE_printsupport=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF
     -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF -DFEATURE_vulkan=OFF -DFEATURE_gif=OFF
-    -DFEATURE_sessionmanager=OFF
+    -DFEATURE_sessionmanager=OFF -DFEATURE_direct2d=OFF
 )
 
 qtdeclarative_options=(
-    -DFEATURE_qml_debug=OFF -DFEATURE_qml_profiler=OFF -DFEATURE_qml_preview=OFF -DFEATURE_qml_devtools=OFF
-    -DFEATURE_qml_network=OFF -DFEATURE_qml_xmllistmodel=OFF -DFEATURE_qml_python=OFF
+    -DFEATURE_qml_debug=OFF -DFEATURE_qml_profiler=OFF -DFEATURE_qml_preview=OFF
+    -DFEATURE_qml_network=OFF -DFEATURE_qml_xmllistmodel=OFF
     -DFEATURE_quick_particles=OFF -DFEATURE_quick_designer=OFF -DFEATURE_quick_sprite=OFF -DFEATURE_quick_treeview=OFF
     -DFEATURE_quickcontrols2_fusion=OFF -DFEATURE_quickcontrols2_imagine=OFF
     -DFEATURE_quickcontrols2_universal=OFF -DFEATURE_quickcontrols2_windows=OFF
@@ -150,6 +150,20 @@ unpack() {
     mv "$target.tmp" "$target"
 }
 
+# Qt 6.4 builds every Quick Controls style and the modules beside them
+# whatever its features say. Of these the program uses Basic and Material;
+# the kit leaves out the other styles (Fusion, Imagine, Universal, Windows
+# and the native style under it), Quick Dialogs, the Qt.labs modules, and the
+# helpers of Qt's own tests: a third less to build.
+lean_qtdeclarative() {
+    local sources="$work/sources/qtdeclarative"
+    [ -f "$sources/.ekhometron-lean" ] && return 0
+    sed -i -E '/^ *add_subdirectory\((quickdialogs2|quicknativestyle|quickcontrolstestutils|quicktestutils|labs)\)/d' \
+        "$sources/src/CMakeLists.txt"
+    sed -i -E '/^ *add_subdirectory\((fusion|imagine|universal|windows)\)/d' "$sources/src/quickcontrols2/CMakeLists.txt"
+    touch "$sources/.ekhometron-lean"
+}
+
 count=${#modules[@]}
 index=0
 for module in "${modules[@]}"; do
@@ -160,6 +174,7 @@ for module in "${modules[@]}"; do
     fi
     say "$module ($index of $count; $((count - index)) after it)"
     unpack "$module"
+    [ "$module" != qtdeclarative ] || lean_qtdeclarative
     build="$work/build/$module"
     options_name="${module}_options[@]"
     # qtbase with the MinGW toolchain, the rest through the toolchain qtbase
@@ -178,7 +193,7 @@ for module in "${modules[@]}"; do
             -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF \
             -DBUILD_WITH_PCH=OFF \
             "${!options_name}" >"$build.configure.log" 2>&1 ||
-            { tail -n 40 "$build.configure.log" >&2; rm -f "$build/build.ninja"; exit 1; }
+            { tail -n 40 "$build.configure.log" >&2; rm -rf "$build"; exit 1; }
     fi
     steps=$(ninja -C "$build" -n 2>/dev/null | grep -c '^\[' || true)
     say "$module: building ($steps steps left, $jobs jobs)"
