@@ -95,15 +95,34 @@ say "the installed folder, the installer and the ZIP"
 rm -rf "$build/packages"
 (cd "$project" && cpack -G "NSIS;ZIP" -B "$build/packages" >/dev/null)
 installer=$(ls "$build"/packages/ekhometron-*-win64.exe)
-ls -l "$installer" "$build"/packages/ekhometron-*-win64.zip
+zip=$(ls "$build"/packages/ekhometron-*-win64.zip)
+ls -l "$installer" "$zip"
+
+# The portable folder runs where it is unpacked.
+say "the ZIP, unpacked and started"
+rm -rf "$build/portable"
+mkdir -p "$build/portable"
+(cd "$build/portable" && cmake -E tar xf "$zip")
+portable_exe=$(find "$build/portable" -name ekhometron.exe | head -n 1)
+new_prefix "$build/wine-portable"
+portable_version=$("$wine64" "$portable_exe" --version 2>&1 | tr -d '\r' || true)
+"$wineserver" --wait
+echo "$portable_version"
+portable_status=1
+[[ "$portable_version" == "Эхометрон "* ]] && portable_status=0
+echo "Portable: $([ "$portable_status" -eq 0 ] && echo 1 passed, 0 failed || echo 0 passed, 1 failed)" >>"$summaries"
 
 say "installing, starting and uninstalling under Wine"
+set +e
 "$root/packaging/windows/installer-check.sh" "$installer" "$project/tools/shots/ekhometron_shots.exe" \
-    "$build/installed-shots" | tee "$build/installer-check.log"
+    "$build/installed-shots" 2>&1 | tee "$build/installer-check.log"
 installer_status=${PIPESTATUS[0]}
+set -e
 echo "Installer: $([ "$installer_status" -eq 0 ] && echo 1 passed, 0 failed || echo 0 passed, 1 failed)" >>"$summaries"
 
 say "took $(( ($(date +%s) - started) / 60 )) min $(( ($(date +%s) - started) % 60 )) s"
-awk '/tests failed out of/ { failed += $4; total += $9 }
-     /^Installer:/ { total += 1; failed += $4 }
-     END { printf "Total: %d passed, %d failed\n", total - failed, failed }' "$summaries"
+result=$(awk '/tests failed out of/ { failed += $4; total += $9 }
+     /^(Installer|Portable):/ { total += 1; failed += $4 }
+     END { printf "Total: %d passed, %d failed\n", total - failed, failed }' "$summaries")
+echo "$result"
+[[ "$result" == *", 0 failed" ]]

@@ -67,6 +67,7 @@ echo "installer: installed folder: $(du -sh "$folder" | cut -f1), $(find "$folde
 
 # Started the way a user starts it: from its Start-menu entry.
 "$wine" start "C:\\ProgramData\\Microsoft\\Windows\\Start Menu\\Programs\\Эхометрон\\Эхометрон.lnk" >/dev/null 2>&1
+# Wine names the X window after the Windows one: the program's title.
 window=""
 for _ in $(seq 1 60); do
     window=$(xwininfo -root -tree 2>/dev/null | grep '"Эхометрон"' | head -n 1 | awk '{print $1}')
@@ -76,7 +77,8 @@ done
 check "the program started from the Start menu shows its window" [ -n "$window" ]
 if [ -n "$window" ]; then
     sleep 3
-    import -window "$window" "$out/started-from-start-menu.png"
+    import -window "$window" "$out/started-from-start-menu.png" 2>/dev/null ||
+        import -window root "$out/started-from-start-menu.png"
     echo "installer: the window, as started: $out/started-from-start-menu.png"
 fi
 "$wineserver" --kill
