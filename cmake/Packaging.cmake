@@ -88,7 +88,7 @@ if(WIN32)
     set(CPACK_PACKAGE_FILE_NAME "ekhometron-${PROJECT_VERSION}-win64")
     # A Unicode installer: the folder, the Start-menu entry and the entry in
     # the list of installed programs are named in Russian.
-    set(CPACK_NSIS_EXECUTABLE_PRE_ARGUMENTS "\"-XUnicode true\"")
+    set(CPACK_NSIS_DEFINES "Unicode true")
     set(CPACK_PACKAGE_INSTALL_DIRECTORY "Эхометрон")
     set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY "Эхометрон")
     set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")

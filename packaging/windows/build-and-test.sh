@@ -82,10 +82,14 @@ export QT_PLUGIN_PATH="$(windows_path "$kit/plugins")"
 export QML_IMPORT_PATH="$(windows_path "$kit/qml")"
 # The long random screen run is shorter under Wine.
 export EKHOMETRON_MONKEY_ACTIONS="${EKHOMETRON_MONKEY_ACTIONS_WINE:-1500}"
-# One Wine server for the whole run: every test starts in a fraction of a second.
+# One Wine server for the whole run: every test starts in a fraction of a
+# second. The first program in a new prefix waits for Wine to finish setting
+# it up (its desktop and font cache): that is done here, outside any test.
 "$wineserver" --persistent
+"$wine64" cmd /c exit >/dev/null 2>&1 || true
 summaries="$build/ctest-summaries.txt"
 : >"$summaries"
+# A Wine start takes a while: each test binary is listed within a minute.
 (cd "$project" && ctest --output-on-failure --timeout 1800 "$@") | tee -a "$summaries" || true
 "$wineserver" --kill || true
 "$wineserver" --wait || true
@@ -114,7 +118,7 @@ echo "Portable: $([ "$portable_status" -eq 0 ] && echo 1 passed, 0 failed || ech
 
 say "installing, starting and uninstalling under Wine"
 set +e
-"$root/packaging/windows/installer-check.sh" "$installer" "$project/tools/shots/ekhometron_shots.exe" \
+"$root/packaging/windows/installer-check.sh" "$installer" "$(find "$project" -name ekhometron_shots.exe | head -n 1)" \
     "$build/installed-shots" 2>&1 | tee "$build/installer-check.log"
 installer_status=${PIPESTATUS[0]}
 set -e

@@ -26,6 +26,7 @@ check() {
         failures=$((failures + 1))
     fi
 }
+not() { ! "$@"; }
 all_present() {
     local file
     for file in "$@"; do [ -f "$file" ] || return 1; done
@@ -34,16 +35,28 @@ windows_path() { printf 'Z:%s' "${1//\//\\}"; }
 
 export WINEPREFIX="${out}.wine"
 export WINEDLLOVERRIDES="mscoree,mshtml=" WINEDEBUG=-all
+# A Russian Windows, as the program's users have (Wine takes it from the
+# locale). Under Wine's English one the Start-menu entry does not start the
+# program: Wine keeps the entry's path in the Western code page, where
+# "Эхометрон" becomes "?????????", and resolves it by that path.
+export LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8
 rm -rf "$WINEPREFIX" "$out"
 mkdir -p "$out/100" "$out/150"
 "$wine" wineboot --init >/dev/null 2>&1
 "$wineserver" --wait
 
-# Wine keeps the registry in text files; a name outside ASCII is written
-# with its UTF-16 units as \x escapes.
+# Wine keeps the registry in text files, written when its server ends; a name
+# outside ASCII is written with its UTF-16 units as \x escapes.
 registry_names() {
+    "$wineserver" --kill 2>/dev/null
+    "$wineserver" --wait
     cat "$WINEPREFIX/system.reg" "$WINEPREFIX/user.reg" |
         grep -ci -e 'ekhometron' -e '\\x42d\\x445\\x43e\\x43c\\x435\\x442\\x440\\x43e\\x43d' || true
+}
+# The program's entry in the list of installed programs (the installer is a
+# 32-bit program: it writes to the 32-bit view).
+uninstall_entry() {
+    "$wine" reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Эхометрон' /reg:32 >/dev/null 2>&1
 }
 program_files="$WINEPREFIX/drive_c/Program Files"
 folder="$program_files/Эхометрон"
@@ -62,6 +75,7 @@ check "the uninstaller is beside it" [ -f "$folder/Uninstall.exe" ]
 check "qt.conf, the Windows platform plugin and the Material module are beside it" \
     all_present "$folder/qt.conf" "$folder/plugins/platforms/qwindows.dll" "$folder/qml/QtQuick/Controls/Material/qmldir"
 check "the Start menu has the program's entry" [ -f "$start_menu/Эхометрон.lnk" ]
+check "the list of installed programs has the program" uninstall_entry
 check "the registry names the program" [ "$(registry_names)" -gt "$before" ]
 echo "installer: installed folder: $(du -sh "$folder" | cut -f1), $(find "$folder" -type f | wc -l) files"
 
@@ -105,6 +119,7 @@ check "the program's folder is gone" [ ! -e "$folder" ]
 check "the Start-menu entry is gone" [ ! -e "$start_menu" ]
 left=$(find "$WINEPREFIX/drive_c" \( -iname '*ekhometron*' -o -iname '*Эхометрон*' \) 2>/dev/null)
 check "no file of the program is left${left:+: $left}" [ -z "$left" ]
+check "the list of installed programs no longer has it" not uninstall_entry
 check "no registry key of the program is left" [ "$(registry_names)" -eq "$before" ]
 "$wineserver" --kill 2>/dev/null
 
