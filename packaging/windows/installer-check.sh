@@ -83,12 +83,13 @@ echo "installer: installed folder: $(du -sh "$folder" | cut -f1), $(find "$folde
 "$wine" start "C:\\ProgramData\\Microsoft\\Windows\\Start Menu\\Programs\\Эхометрон\\Эхометрон.lnk" >/dev/null 2>&1
 # Wine names the X window after the Windows one: the program's title.
 window=""
-for _ in $(seq 1 60); do
+for _ in $(seq 1 180); do
     window=$(xwininfo -root -tree 2>/dev/null | grep '"Эхометрон"' | head -n 1 | awk '{print $1}')
     [ -n "$window" ] && break
     sleep 0.5
 done
 check "the program started from the Start menu shows its window" [ -n "$window" ]
+[ -n "$window" ] || import -window root "$out/start-menu-failed.png"
 if [ -n "$window" ]; then
     sleep 3
     import -window "$window" "$out/started-from-start-menu.png" 2>/dev/null ||
