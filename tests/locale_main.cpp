@@ -10,6 +10,18 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+
+// The environment names a Russian locale: LC_ALL, or LANG where LC_ALL is unset.
+bool russianAskedFor()
+{
+    const char* all = std::getenv("LC_ALL");
+    const char* name = all != nullptr && *all != '\0' ? all : std::getenv("LANG");
+    return name != nullptr && std::strncmp(name, "ru", 2) == 0;
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
     std::setlocale(LC_ALL, "");
@@ -20,10 +32,9 @@ int main(int argc, char** argv)
     }
     // The Russian run must really run under a decimal comma, or it would
     // prove nothing (a locale missing from the system falls back to "C").
-    if (const char* expected = std::getenv("EKHOMETRON_EXPECT_DECIMAL_POINT");
-        expected != nullptr && std::strcmp(std::localeconv()->decimal_point, expected) != 0) {
-        std::fprintf(stderr, "the locale from the environment has the decimal point \"%s\", not \"%s\"\n",
-                     std::localeconv()->decimal_point, expected);
+    if (russianAskedFor() && std::strcmp(std::localeconv()->decimal_point, ",") != 0) {
+        std::fprintf(stderr, "a Russian locale was asked for, but its decimal point is \"%s\", not \",\"\n",
+                     std::localeconv()->decimal_point);
         return 1;
     }
     ::testing::InitGoogleTest(&argc, argv);
