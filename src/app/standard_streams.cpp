@@ -5,6 +5,7 @@
 #ifdef _WIN32
 #include <string>
 
+#include <io.h>
 #ifndef NOMINMAX
 #define NOMINMAX
 #endif
@@ -13,9 +14,22 @@
 
 namespace ekhometron {
 
-#ifdef _WIN32
-
 namespace {
+
+std::FILE* _file(Stream stream)
+{
+    return stream == Stream::Out ? stdout : stderr;
+}
+
+// A file or a pipe takes the UTF-8 bytes as they are.
+void _writeBytes(std::string_view text, Stream stream)
+{
+    std::FILE* file = _file(stream);
+    std::fwrite(text.data(), 1, text.size(), file);
+    std::fflush(file);
+}
+
+#ifdef _WIN32
 
 DWORD _handleId(Stream stream)
 {
@@ -38,7 +52,22 @@ std::wstring _wide(std::string_view text)
     return wide;
 }
 
+// Points STREAM at the console, for the C library and for Windows' own
+// handle alike, so that every writer finds the same place.
+void _toConsole(Stream stream)
+{
+    std::FILE* file = _file(stream);
+    if (std::freopen("CONOUT$", "w", file) == nullptr)
+        return;
+    std::setvbuf(file, nullptr, _IONBF, 0);
+    SetStdHandle(_handleId(stream), reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(file))));
+}
+
+#endif
+
 } // namespace
+
+#ifdef _WIN32
 
 void joinParentConsole()
 {
@@ -49,10 +78,10 @@ void joinParentConsole()
     if (!AttachConsole(ATTACH_PARENT_PROCESS))
         return;
     // Only the streams that were not redirected go to the console.
-    if (!outUsable && std::freopen("CONOUT$", "w", stdout) != nullptr)
-        std::setvbuf(stdout, nullptr, _IONBF, 0);
-    if (!errorUsable && std::freopen("CONOUT$", "w", stderr) != nullptr)
-        std::setvbuf(stderr, nullptr, _IONBF, 0);
+    if (!outUsable)
+        _toConsole(Stream::Out);
+    if (!errorUsable)
+        _toConsole(Stream::Error);
 }
 
 void tell(std::string_view text, Stream stream)
@@ -64,19 +93,16 @@ void tell(std::string_view text, Stream stream)
                     MB_OK | (stream == Stream::Error ? MB_ICONERROR : MB_ICONINFORMATION));
         return;
     }
-    std::FILE* file = stream == Stream::Out ? stdout : stderr;
-    std::fflush(file);
     DWORD mode = 0;
     if (GetConsoleMode(handle, &mode)) {
         // A console shows UTF-16 whatever its code page.
+        std::fflush(_file(stream));
         const std::wstring wide = _wide(text);
         DWORD written = 0;
         WriteConsoleW(handle, wide.data(), static_cast<DWORD>(wide.size()), &written, nullptr);
         return;
     }
-    // A file or a pipe takes the UTF-8 bytes as they are, as on Linux.
-    std::fwrite(text.data(), 1, text.size(), file);
-    std::fflush(file);
+    _writeBytes(text, stream);
 }
 
 #else
@@ -85,9 +111,7 @@ void joinParentConsole() {}
 
 void tell(std::string_view text, Stream stream)
 {
-    std::FILE* file = stream == Stream::Out ? stdout : stderr;
-    std::fwrite(text.data(), 1, text.size(), file);
-    std::fflush(file);
+    _writeBytes(text, stream);
 }
 
 #endif
