@@ -40,7 +40,8 @@ if(TARGET ekhometron)
             set(CMAKE_INSTALL_SYSTEM_RUNTIME_DESTINATION ".")
             include(InstallRequiredSystemLibraries)
         endif()
-        # The compiler's runtime DLLs, where the compiler keeps them.
+        # DLLs are found in Qt's bin folder and, with MinGW, where the
+        # compiler keeps its runtime.
         set(ekhometron_dll_folders "${QT6_INSTALL_PREFIX}/${QT6_INSTALL_BINS}")
         if(MINGW)
             foreach(dll libstdc++-6.dll libwinpthread-1.dll)
