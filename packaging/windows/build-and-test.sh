@@ -21,8 +21,8 @@ say() { echo "windows: $*"; }
 kit=$("$root/packaging/windows/qt-kit.sh" | tail -n 1)
 [ -f "$kit/lib/cmake/Qt6/qt.toolchain.cmake" ] || { echo "windows: no Qt kit in $kit" >&2; exit 1; }
 toolchain="$root/packaging/windows/mingw-w64-x86_64.cmake"
-wine64=/usr/lib/wine/wine64
-wineserver=/usr/lib/wine/wineserver
+# shellcheck source=wine.sh
+. "$root/packaging/windows/wine.sh"
 mkdir -p "$build"
 
 # GoogleTest for Windows, from Debian's googletest sources.
@@ -47,20 +47,10 @@ if [ ! -f "$project/CMakeCache.txt" ]; then
 fi
 cmake --build "$project" --parallel "$(nproc)"
 
-# Wine: a prefix of our own, asking for neither Mono nor Gecko, quiet. A
-# Windows path for a Linux folder is the folder on drive Z:.
-windows_path() { printf 'Z:%s' "${1//\//\\}"; }
 runtime_dirs=()
 for dll in libstdc++-6.dll libwinpthread-1.dll; do
     runtime_dirs+=("$(dirname "$(realpath "$(x86_64-w64-mingw32-g++-posix -print-file-name=$dll)")")")
 done
-export WINEDLLOVERRIDES="mscoree,mshtml=" WINEDEBUG=-all
-new_prefix() {
-    export WINEPREFIX="$1"
-    rm -rf "$WINEPREFIX"
-    "$wine64" wineboot --init >/dev/null 2>&1
-    "$wineserver" --wait
-}
 
 # Xvfb for everything that shows a window (Wine's own windows included).
 if [ -z "${DISPLAY:-}" ] || [ "${EKHOMETRON_OWN_X:-0}" = 1 ]; then
@@ -89,6 +79,10 @@ export EKHOMETRON_MONKEY_ACTIONS="${EKHOMETRON_MONKEY_ACTIONS_WINE:-1500}"
 "$wine64" cmd /c exit >/dev/null 2>&1 || true
 summaries="$build/ctest-summaries.txt"
 : >"$summaries"
+# A check that is not a ctest run counts as one test in the closing line.
+summarise() {
+    if [ "$2" -eq 0 ]; then echo "$1: 1 passed, 0 failed"; else echo "$1: 0 passed, 1 failed"; fi >>"$summaries"
+}
 # A Wine start takes a while: each test binary is listed within a minute.
 (cd "$project" && ctest --output-on-failure --timeout 1800 "$@") | tee -a "$summaries" || true
 "$wineserver" --kill || true
@@ -114,7 +108,7 @@ portable_version=$("$wine64" "$portable_exe" --version 2>&1 | tr -d '\r' || true
 echo "$portable_version"
 portable_status=1
 [[ "$portable_version" == "Эхометрон "* ]] && portable_status=0
-echo "Portable: $([ "$portable_status" -eq 0 ] && echo 1 passed, 0 failed || echo 0 passed, 1 failed)" >>"$summaries"
+summarise Portable "$portable_status"
 
 say "installing, starting and uninstalling under Wine"
 set +e
@@ -122,7 +116,7 @@ set +e
     "$build/installed-shots" 2>&1 | tee "$build/installer-check.log"
 installer_status=${PIPESTATUS[0]}
 set -e
-echo "Installer: $([ "$installer_status" -eq 0 ] && echo 1 passed, 0 failed || echo 0 passed, 1 failed)" >>"$summaries"
+summarise Installer "$installer_status"
 
 say "took $(( ($(date +%s) - started) / 60 )) min $(( ($(date +%s) - started) % 60 )) s"
 result=$(awk '/tests failed out of/ { failed += $4; total += $9 }

@@ -13,8 +13,8 @@ set -uo pipefail
 installer=$(realpath "$1")
 shots_tool=$(realpath "$2")
 out=$(realpath -m "$3")
-wine=/usr/bin/wine
-wineserver=/usr/lib/wine/wineserver
+# shellcheck source=wine.sh
+. "$(dirname "${BASH_SOURCE[0]}")/wine.sh"
 failures=0
 check() {
     local what=$1
@@ -31,19 +31,14 @@ all_present() {
     local file
     for file in "$@"; do [ -f "$file" ] || return 1; done
 }
-windows_path() { printf 'Z:%s' "${1//\//\\}"; }
-
-export WINEPREFIX="${out}.wine"
-export WINEDLLOVERRIDES="mscoree,mshtml=" WINEDEBUG=-all
 # A Russian Windows, as the program's users have (Wine takes it from the
 # locale). Under Wine's English one the Start-menu entry does not start the
 # program: Wine keeps the entry's path in the Western code page, where
 # "Эхометрон" becomes "?????????", and resolves it by that path.
 export LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8
-rm -rf "$WINEPREFIX" "$out"
+rm -rf "$out"
 mkdir -p "$out/100" "$out/150"
-"$wine" wineboot --init >/dev/null 2>&1
-"$wineserver" --wait
+new_prefix "${out}.wine"
 
 # Wine keeps the registry in text files, written when its server ends; a name
 # outside ASCII is written with its UTF-16 units as \x escapes.
@@ -89,24 +84,25 @@ for _ in $(seq 1 180); do
     sleep 0.5
 done
 check "the program started from the Start menu shows its window" [ -n "$window" ]
-[ -n "$window" ] || import -window root "$out/start-menu-failed.png"
 if [ -n "$window" ]; then
     sleep 3
     import -window "$window" "$out/started-from-start-menu.png" 2>/dev/null ||
         import -window root "$out/started-from-start-menu.png"
     echo "installer: the window, as started: $out/started-from-start-menu.png"
+else
+    import -window root "$out/start-menu-failed.png"
 fi
 "$wineserver" --kill
 "$wineserver" --wait
 
 # Every screen from the installed program's own DLLs, plugins and modules.
 cp "$shots_tool" "$folder/ekhometron_shots.exe"
-"$wine" "C:\\Program Files\\Эхометрон\\ekhometron_shots.exe" "$(windows_path "$out/100")"
-status=$?
-check "the shots tool shoots every screen from the installed folder" [ "$status" -eq 0 ]
-QT_SCALE_FACTOR=1.5 "$wine" "C:\\Program Files\\Эхометрон\\ekhometron_shots.exe" "$(windows_path "$out/150")"
-status=$?
-check "and at 150 %" [ "$status" -eq 0 ]
+for scale in 100 150; do
+    QT_SCALE_FACTOR=$(awk -v s="$scale" 'BEGIN { print s / 100 }') \
+        "$wine" "C:\\Program Files\\Эхометрон\\ekhometron_shots.exe" "$(windows_path "$out/$scale")"
+    status=$?
+    check "the shots tool shoots every screen from the installed folder at $scale %" [ "$status" -eq 0 ]
+done
 "$wineserver" --wait
 rm -f "$folder/ekhometron_shots.exe"
 echo "installer: shots: $(ls "$out/100" | wc -l) at 100 %, $(ls "$out/150" | wc -l) at 150 % in $out"
