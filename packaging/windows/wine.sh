@@ -8,10 +8,32 @@ export WINEDLLOVERRIDES="mscoree,mshtml=" WINEDEBUG=-all
 # A Windows path for a Linux folder: the folder on drive Z:.
 windows_path() { printf 'Z:%s' "${1//\//\\}"; }
 
-# A fresh Wine prefix in FOLDER, made and ready.
+# Windows' system font, as the prefix's message font (the one Qt takes for
+# its default font): FAMILY at 9 points. Debian's Wine never loads the fonts
+# of its own data folder, so the family Wine names by default, "MS Shell
+# Dlg", has no Tahoma behind it: GDI then draws Latin text without Cyrillic
+# in a serif and Qt takes the first family it knows (DejaVu Math TeX Gyre,
+# with a math font's tall lines) for its metrics.
+system_font() {
+    local hex
+    hex=$(python3 -c '
+import struct, sys
+face = sys.argv[1].encode("utf-16-le")
+# LOGFONTW: height -12 (9 points at 96 dots per inch), normal weight,
+# DEFAULT_CHARSET, then the face name in 32 UTF-16 units.
+print((struct.pack("<5l8B", -12, 0, 0, 0, 400, 0, 0, 0, 1, 0, 0, 0, 0)
+       + face + bytes(64 - len(face))).hex())' "$1")
+    "$wine" reg add 'HKCU\Control Panel\Desktop\WindowMetrics' /v MessageFont /t REG_BINARY /d "$hex" /f \
+        >/dev/null 2>&1
+}
+
+# A fresh Wine prefix in FOLDER, made and ready. Its system font is DejaVu
+# Sans, the family the Linux build draws with, so that the Windows screens
+# compare with the Linux ones.
 new_prefix() {
     export WINEPREFIX="$1"
     rm -rf "$WINEPREFIX"
     "$wine" wineboot --init >/dev/null 2>&1
+    system_font 'DejaVu Sans'
     "$wineserver" --wait
 }
