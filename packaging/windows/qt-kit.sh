@@ -70,7 +70,15 @@ foreign_kit() {
     [ -f "$kit/lib/cmake/Qt6/Qt6Config.cmake" ] && [ ! -d "$kit/.ekhometron" ]
 }
 
-installed() { [ -f "$kit/.ekhometron/$1.installed" ]; }
+# The changes the kit makes to MODULE's sources (qt-patches/MODULE-*.patch),
+# as their checksums: a module is installed when it was built with these.
+patches() { ls "$root/packaging/windows/qt-patches/$1"-*.patch 2>/dev/null || true; }
+recipe() {
+    local patch
+    for patch in $(patches "$1"); do sha256sum <"$patch" | cut -d' ' -f1; done
+}
+
+installed() { [ -f "$kit/.ekhometron/$1.installed" ] && [ "$(cat "$kit/.ekhometron/$1.installed")" = "$(recipe "$1")" ]; }
 
 kit_complete() {
     local module
@@ -123,10 +131,11 @@ download_from_debian() {
     ls "$work/downloads/${package}_$qt_version"*.dsc 2>/dev/null | head -n 1
 }
 
-# Unpacks MODULE's sources into $work/sources/MODULE once.
+# Unpacks MODULE's sources into $work/sources/MODULE once, with the kit's
+# changes applied.
 unpack() {
-    local module=$1 target="$work/sources/$1" given=${EKHOMETRON_QT_SOURCES:-} archive dsc
-    [ -f "$target/.ekhometron-unpacked" ] && return 0
+    local module=$1 target="$work/sources/$1" given=${EKHOMETRON_QT_SOURCES:-} archive dsc patch
+    [ -f "$target/.ekhometron-unpacked" ] && [ "$(cat "$target/.ekhometron-unpacked")" = "$(recipe "$module")" ] && return 0
     rm -rf "$target" "$target.tmp"
     mkdir -p "$target.tmp"
     if [ -n "$given" ] && [ -d "$given/$module" ]; then
@@ -146,7 +155,11 @@ unpack() {
     fi
     grep -q "QT_REPO_MODULE_VERSION \"$qt_version\"" "$target.tmp/.cmake.conf" ||
         { echo "kit: the sources of $module are not Qt $qt_version" >&2; exit 1; }
-    touch "$target.tmp/.ekhometron-unpacked"
+    for patch in $(patches "$module"); do
+        say "$module: applying $(basename "$patch")"
+        patch -d "$target.tmp" -p1 --quiet <"$patch"
+    done
+    recipe "$module" >"$target.tmp/.ekhometron-unpacked"
     mv "$target.tmp" "$target"
 }
 
@@ -181,7 +194,12 @@ for module in "${modules[@]}"; do
     # installed, which adds the kit to the folders searched.
     module_toolchain="$toolchain"
     [ "$module" = qtbase ] || module_toolchain="$kit/lib/cmake/Qt6/qt.toolchain.cmake"
+    # A build tree of other sources (the kit's changes changed) starts anew.
+    if [ -f "$build/build.ninja" ] && [ "$(cat "$build.recipe" 2>/dev/null)" != "$(recipe "$module")" ]; then
+        rm -rf "$build"
+    fi
     mkdir -p "$build"
+    recipe "$module" >"$build.recipe"
     if [ ! -f "$build/build.ninja" ]; then
         say "$module: configuring"
         cmake -S "$work/sources/$module" -B "$build" -G Ninja \
@@ -200,7 +218,7 @@ for module in "${modules[@]}"; do
     cmake --build "$build" --parallel "$jobs"
     say "$module: installing"
     cmake --install "$build" >"$build.install.log"
-    touch "$kit/.ekhometron/$module.installed"
+    recipe "$module" >"$kit/.ekhometron/$module.installed"
 done
 
 # The kit is complete: the build trees are no longer needed.
