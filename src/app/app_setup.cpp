@@ -19,6 +19,7 @@
 #include <QString>
 #include <QStringList>
 #include <QUrlQuery>
+#include <QWindow>
 
 #include <algorithm>
 #include <future>
@@ -27,18 +28,29 @@ namespace ekhometron {
 
 namespace {
 
-// The pictures of the first screen, read on another thread while the main one
-// starts Qt and loads the QML; by qrc path, until the screen takes them.
-struct PicturesAhead
+// The pictures read ahead, by qrc path, while a PicturesAhead lives. Each is
+// taken out as it is handed over; the owner waits for the rest as it ends.
+struct PicturesRead
 {
     QMutex mutex;
     QHash<QString, std::shared_future<QImage>> pictures;
 };
 
-PicturesAhead& picturesAhead()
+PicturesRead& picturesRead()
 {
-    static PicturesAhead ahead;
-    return ahead;
+    static PicturesRead read;
+    return read;
+}
+
+// The scale Qt Quick picks pictures for: that of the screen the program's
+// window is on; without a window, the highest of all screens, as Qt Quick
+// takes it for an item outside any window.
+qreal windowScale()
+{
+    const QWindowList windows = QGuiApplication::topLevelWindows();
+    const auto quickWindow = std::find_if(windows.cbegin(), windows.cend(),
+                                          [](const QWindow* window) { return qobject_cast<const QQuickWindow*>(window); });
+    return quickWindow != windows.cend() ? (*quickWindow)->devicePixelRatio() : qApp->devicePixelRatio();
 }
 
 // Read as Qt Quick reads a picture file itself, with the format its name
@@ -52,19 +64,28 @@ QImage readPicture(const QString& path)
     return image;
 }
 
-// Sends the screens' requests for those pictures to the provider, which
-// hands over what the other thread read.
+// Sends a screen's request for one of those pictures to the provider, which
+// hands over what the other thread read. In a window on a scaled screen the
+// picture is left to Qt Quick, which takes the "@2x" file, and dropped.
 class PicturesAheadInterceptor : public QQmlAbstractUrlInterceptor
 {
 public:
     QUrl intercept(const QUrl& url, DataType type) override
     {
+        // The loader thread asks too, for QML files; strings come from the
+        // main thread, where the windows may be looked at.
         if (type != UrlString || url.scheme() != QLatin1String("qrc"))
             return url;
-        PicturesAhead& ahead = picturesAhead();
-        const QMutexLocker lock(&ahead.mutex);
-        if (!ahead.pictures.contains(url.path()))
+        PicturesRead& read = picturesRead();
+        std::shared_future<QImage> unused;
+        const QMutexLocker lock(&read.mutex);
+        if (!read.pictures.contains(url.path()))
             return url;
+        if (windowScale() > 1.0) {
+            // Waited for after the lock is let go.
+            unused = read.pictures.take(url.path());
+            return url;
+        }
         return QUrl(QStringLiteral("image://ekhometron/read") + url.path());
     }
 };
@@ -92,15 +113,16 @@ public:
     }
 
 private:
-    // "image://ekhometron/read/assets/images/fon.jpeg": the picture read ahead
-    // (or, once handed over and dropped from Qt's cache, read anew).
+    // "image://ekhometron/read/assets/images/fon.jpeg": the picture read
+    // ahead, taken out as it is handed over; read anew when it is gone (a
+    // second screen asked for it first, or Qt's cache dropped it).
     static QImage readAhead(const QString& path)
     {
         std::shared_future<QImage> picture;
         {
-            PicturesAhead& ahead = picturesAhead();
-            const QMutexLocker lock(&ahead.mutex);
-            picture = ahead.pictures.value(path);
+            PicturesRead& read = picturesRead();
+            const QMutexLocker lock(&read.mutex);
+            picture = read.pictures.take(path);
         }
         return picture.valid() ? picture.get() : readPicture(QLatin1Char(':') + path);
     }
@@ -149,18 +171,29 @@ void useRenderer(Renderer renderer)
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
 }
 
-void readPicturesAhead(std::initializer_list<const char*> paths)
+PicturesAhead::PicturesAhead(std::initializer_list<const char*> paths)
 {
-    // On a scaled screen Qt Quick shows the "@2x" picture of a file by itself;
-    // handing it the plain one read ahead would show that one blurred.
+    // The window is not there yet: it opens on the primary screen.
     if (QGuiApplication::primaryScreen() && QGuiApplication::primaryScreen()->devicePixelRatio() > 1.0)
         return;
-    PicturesAhead& ahead = picturesAhead();
-    const QMutexLocker lock(&ahead.mutex);
+    PicturesRead& read = picturesRead();
+    const QMutexLocker lock(&read.mutex);
     for (const char* path : paths) {
         const QString resource = QString::fromUtf8(path);
-        ahead.pictures.insert(resource, std::async(std::launch::async, readPicture, QLatin1Char(':') + resource).share());
+        read.pictures.insert(resource, std::async(std::launch::async, readPicture, QLatin1Char(':') + resource).share());
     }
+}
+
+PicturesAhead::~PicturesAhead()
+{
+    QHash<QString, std::shared_future<QImage>> left;
+    {
+        PicturesRead& read = picturesRead();
+        const QMutexLocker lock(&read.mutex);
+        left.swap(read.pictures);
+    }
+    // The last future of a thread std::async started waits for it.
+    left.clear();
 }
 
 std::future<void> readFontsAhead()

@@ -49,7 +49,7 @@ int main(int argc, char* argv[])
     QGuiApplication app(argc, argv);
     // The menu's pictures decode, and the fonts are listed, on other cores
     // while Qt loads the QML.
-    ekhometron::readPicturesAhead({"/assets/images/fon.jpeg", "/assets/images/logo.png"});
+    const ekhometron::PicturesAhead pictures({"/assets/images/fon.jpeg", "/assets/images/logo.png"});
     const std::future<void> fonts = ekhometron::readFontsAhead();
     ekhometron::setUpStyle();
 

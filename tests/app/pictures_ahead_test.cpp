@@ -1,5 +1,7 @@
-// The menu's pictures are read on another thread while Qt starts; a screen
-// that shows one gets that very picture, and every other URL is left alone.
+// The menu's pictures are read on other threads while Qt starts; a screen
+// that shows one gets that very picture, once, and every other URL is left
+// alone. Run on two screens, the primary one plain and the other scaled, and
+// on one scaled screen.
 #include "app_setup.h"
 
 #include <QGuiApplication>
@@ -8,98 +10,138 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickImageProvider>
+#include <QQuickWindow>
 #include <QScreen>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtTest>
 
+#include <memory>
+#include <optional>
+
 Q_IMPORT_QML_PLUGIN(EkhometronPlugin)
+
+namespace {
+
+const char* const fon = "qrc:/assets/images/fon.jpeg";
+const char* const logo = "qrc:/assets/images/logo.png";
+
+QUrl intercepted(QQmlEngine& engine, const char* url)
+{
+    return engine.interceptUrl(QUrl(QString::fromLatin1(url)), QQmlAbstractUrlInterceptor::UrlString);
+}
+
+QUrl handedOver(const char* path)
+{
+    return QUrl(QStringLiteral("image://ekhometron/read") + QString::fromLatin1(path));
+}
+
+QQuickImageProvider* provider(QQmlEngine& engine)
+{
+    return static_cast<QQuickImageProvider*>(engine.imageProvider(QStringLiteral("ekhometron")));
+}
+
+// The size an Image takes SOURCE in.
+QSize shownSize(QQmlEngine& engine, const char* source)
+{
+    QQmlComponent component(&engine);
+    component.setData(QByteArray("import QtQuick\nImage { source: '") + source + "' }\n",
+                      QUrl(QStringLiteral("qrc:/test.qml")));
+    const std::unique_ptr<QObject> image(component.create());
+    if (!image || !QTest::qWaitFor([&image] { return image->property("status").toInt() == 1; })) // Image.Ready
+        return {};
+    return image->property("sourceSize").toSize();
+}
+
+} // namespace
 
 class PicturesAhead : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { ekhometron::readPicturesAhead({"/assets/images/fon.jpeg"}); }
-
-    void screensGetThePictureReadAhead()
+    void init()
     {
-        if (scaled())
-            QSKIP("a scaled screen reads nothing ahead");
+        if (scaledPrimary() != (qgetenv("EKHOMETRON_SCREENS") == "scaled"))
+            QFAIL("the screens are not the ones the run names");
+    }
+
+    // Handed over once, into a window on the plain primary screen: the first
+    // request gets what was read, and the URL is then Qt's again.
+    void aScreenGetsThePictureReadAhead()
+    {
+        if (scaledPrimary())
+            QSKIP("a scaled primary screen reads nothing ahead");
+        const ekhometron::PicturesAhead pictures({"/assets/images/fon.jpeg"});
+        QQuickWindow window;
         QQmlEngine engine;
         ekhometron::setUpEngine(engine);
-        const auto intercepted = [&engine](const char* url) {
-            return engine.interceptUrl(QUrl(QString::fromLatin1(url)), QQmlAbstractUrlInterceptor::UrlString);
-        };
-        QCOMPARE(intercepted("qrc:/assets/images/fon.jpeg"),
-                 QUrl(QStringLiteral("image://ekhometron/read/assets/images/fon.jpeg")));
+        QCOMPARE(intercepted(engine, fon), handedOver("/assets/images/fon.jpeg"));
         // Not read ahead, or no picture: untouched.
-        QCOMPARE(intercepted("qrc:/assets/images/logo.png"), QUrl(QStringLiteral("qrc:/assets/images/logo.png")));
-        QCOMPARE(engine.interceptUrl(QUrl(QStringLiteral("qrc:/assets/images/fon.jpeg")),
-                                     QQmlAbstractUrlInterceptor::QmlFile),
-                 QUrl(QStringLiteral("qrc:/assets/images/fon.jpeg")));
+        QCOMPARE(intercepted(engine, logo), QUrl(QString::fromLatin1(logo)));
+        QCOMPARE(engine.interceptUrl(QUrl(QString::fromLatin1(fon)), QQmlAbstractUrlInterceptor::QmlFile),
+                 QUrl(QString::fromLatin1(fon)));
 
         // An image shows it as it would show the file.
-        QQmlComponent component(&engine);
-        component.setData("import QtQuick\nImage { source: 'qrc:/assets/images/fon.jpeg' }\n",
-                          QUrl(QStringLiteral("qrc:/test.qml")));
-        QScopedPointer<QObject> image(component.create());
-        QVERIFY2(image, qPrintable(component.errorString()));
-        QTRY_COMPARE(image->property("status").toInt(), 1); // Image.Ready
-        QCOMPARE(image->property("sourceSize").toSize(), QSize(1280, 720));
+        QCOMPARE(shownSize(engine, fon), QSize(1280, 720));
+        QCOMPARE(intercepted(engine, fon), QUrl(QString::fromLatin1(fon)));
 
-        auto* provider = static_cast<QQuickImageProvider*>(engine.imageProvider(QStringLiteral("ekhometron")));
-        QVERIFY(provider);
+        // A request after the hand-over reads the file anew.
         const QImage expected(QStringLiteral(":/assets/images/fon.jpeg"));
         QVERIFY(!expected.isNull());
-        for (int request = 0; request < 2; ++request) {
-            // The first is the one read ahead, the second read anew.
-            QSize size;
-            const QImage delivered = provider->requestImage(QStringLiteral("read/assets/images/fon.jpeg"), &size, {});
-            QCOMPARE(size, expected.size());
-            QCOMPARE(delivered, expected);
-        }
+        QSize size;
+        QCOMPARE(provider(engine)->requestImage(QStringLiteral("read/assets/images/fon.jpeg"), &size, {}), expected);
+        QCOMPARE(size, expected.size());
     }
 
     // Read by the format its name gives, a PNG comes out as Qt reads it.
     void aPngIsReadAsItself()
     {
-        if (scaled())
-            QSKIP("a scaled screen reads nothing ahead");
-        ekhometron::readPicturesAhead({"/assets/images/logo.png"});
+        if (scaledPrimary())
+            QSKIP("a scaled primary screen reads nothing ahead");
+        const ekhometron::PicturesAhead pictures({"/assets/images/logo.png"});
         QQmlEngine engine;
         ekhometron::setUpEngine(engine);
-        auto* provider = static_cast<QQuickImageProvider*>(engine.imageProvider(QStringLiteral("ekhometron")));
-        QVERIFY(provider);
         const QImage expected(QStringLiteral(":/assets/images/logo.png"));
         QVERIFY(!expected.isNull());
         QSize size;
-        QCOMPARE(provider->requestImage(QStringLiteral("read/assets/images/logo.png"), &size, {}), expected);
+        QCOMPARE(provider(engine)->requestImage(QStringLiteral("read/assets/images/logo.png"), &size, {}), expected);
         QCOMPARE(size, expected.size());
     }
 
-    // On a scaled screen the screens show the "@2x" pictures, as Qt Quick
-    // finds them, and not the plain ones read ahead.
-    void aScaledScreenGetsItsSharpPictures()
+    // A window on a scaled screen shows the "@2x" picture, as Qt Quick finds
+    // it, and not the plain one read ahead: whether the primary screen is
+    // scaled (nothing was read) or only the window's is.
+    void aWindowOnAScaledScreenGetsTheSharpPicture()
     {
-        if (!scaled())
-            QSKIP("run with QT_SCALE_FACTOR=2");
-        ekhometron::readPicturesAhead({"/assets/images/logo.png"});
+        const QList<QScreen*> screens = QGuiApplication::screens();
+        const auto scaled = std::find_if(screens.cbegin(), screens.cend(),
+                                         [](const QScreen* screen) { return screen->devicePixelRatio() > 1.0; });
+        QVERIFY(scaled != screens.cend());
+        const ekhometron::PicturesAhead pictures({"/assets/images/logo.png"});
+        QQuickWindow window;
+        window.setScreen(*scaled);
         QQmlEngine engine;
         ekhometron::setUpEngine(engine);
-        QCOMPARE(engine.interceptUrl(QUrl(QStringLiteral("qrc:/assets/images/logo.png")),
-                                     QQmlAbstractUrlInterceptor::UrlString),
-                 QUrl(QStringLiteral("qrc:/assets/images/logo.png")));
-        QQmlComponent component(&engine);
-        component.setData("import QtQuick\nImage { source: 'qrc:/assets/images/logo.png' }\n",
-                          QUrl(QStringLiteral("qrc:/test.qml")));
-        QScopedPointer<QObject> image(component.create());
-        QVERIFY2(image, qPrintable(component.errorString()));
-        QTRY_COMPARE(image->property("status").toInt(), 1); // Image.Ready
-        QCOMPARE(image->property("sourceSize").toSize(), QSize(600, 400));
+        QCOMPARE(intercepted(engine, logo), QUrl(QString::fromLatin1(logo)));
+        QCOMPARE(shownSize(engine, logo), QSize(600, 400));
+    }
+
+    // Once its owner has ended, nothing is handed over.
+    void theOwnerTakesItsPicturesAlong()
+    {
+        if (scaledPrimary())
+            QSKIP("a scaled primary screen reads nothing ahead");
+        std::optional<ekhometron::PicturesAhead> pictures(std::in_place, std::initializer_list<const char*>{"/assets/images/fon.jpeg"});
+        QQuickWindow window;
+        QQmlEngine engine;
+        ekhometron::setUpEngine(engine);
+        QCOMPARE(intercepted(engine, fon), handedOver("/assets/images/fon.jpeg"));
+        pictures.reset();
+        QCOMPARE(intercepted(engine, fon), QUrl(QString::fromLatin1(fon)));
     }
 
 private:
-    static bool scaled() { return QGuiApplication::primaryScreen()->devicePixelRatio() > 1.0; }
+    static bool scaledPrimary() { return QGuiApplication::primaryScreen()->devicePixelRatio() > 1.0; }
 };
 
 QTEST_MAIN(PicturesAhead)
