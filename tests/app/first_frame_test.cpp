@@ -10,6 +10,7 @@
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtTest>
 
+#include <atomic>
 #include <cstring>
 #include <link.h>
 
@@ -47,15 +48,21 @@ private slots:
     {
         QQmlApplicationEngine engine;
         ekhometron::setUpEngine(engine);
-        int frames = 0;
-        bool controlsAtFirstFrame = true;
+        std::atomic<int> frames = 0;
+        std::atomic<bool> controlsAtFirstFrame = true;
+        // Read as the first frame is drawn, before it is shown: once shown,
+        // the menu's own hook starts loading Controls on the loader's thread,
+        // which may win against any later look.
         QObject::connect(&engine, &QQmlApplicationEngine::objectCreated, this, [&](QObject* root) {
             auto* window = qobject_cast<QQuickWindow*>(root);
             QVERIFY(window);
-            QObject::connect(window, &QQuickWindow::frameSwapped, this, [&] {
-                if (frames++ == 0)
-                    controlsAtFirstFrame = loaded(controls);
-            });
+            QObject::connect(
+                window, &QQuickWindow::afterRendering, this,
+                [&] {
+                    if (frames++ == 0)
+                        controlsAtFirstFrame = loaded(controls);
+                },
+                Qt::DirectConnection);
         });
         engine.load(QUrl(QString::fromLatin1(ekhometron::mainQmlUrl)));
         QCOMPARE(engine.rootObjects().size(), 1);
