@@ -5,17 +5,17 @@
 
 namespace ekhometron {
 
-bool CoefficientBlock::shown(std::int64_t angle)
+bool CoefficientBlock::shown() const
 {
     return angle >= kFirstCurveAngle;
 }
 
-std::string CoefficientBlock::angleText(std::int64_t angle) const
+std::string CoefficientBlock::angleText() const
 {
     return " " + std::to_string(angle) + " °" + std::string(anglePadding);
 }
 
-std::string CoefficientBlock::coefficientText(double coefficient)
+std::string CoefficientBlock::coefficientText() const
 {
     return " " + formatDouble(coefficient);
 }

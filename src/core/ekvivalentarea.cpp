@@ -1,16 +1,9 @@
 #include "ekvivalentarea.h"
 
-#include "coefficient_block.h"
 #include "notch_coefficient.h"
 #include "numbers.h"
 
 namespace ekhometron {
-
-namespace {
-
-constexpr CoefficientBlock coefficientBlock{"  "};
-
-} // namespace
 
 void EkvivalentareaPageState::calculate()
 {
@@ -21,19 +14,10 @@ void EkvivalentareaPageState::calculate()
     equivArea = roundFixed((coefficient * width) * height, 2);
 }
 
-bool EkvivalentareaPageState::coefficientShown() const
+CoefficientBlock EkvivalentareaPageState::coefficientBlock() const
 {
-    return coefficientBlock.shown(angle);
-}
-
-std::string EkvivalentareaPageState::angleResultText() const
-{
-    return coefficientBlock.angleText(angle);
-}
-
-std::string EkvivalentareaPageState::coefficientResultText() const
-{
-    return coefficientBlock.coefficientText(coefficient);
+    // The blanks after the angle's degree sign are this screen's own.
+    return {"  ", angle, coefficient};
 }
 
 std::string EkvivalentareaPageState::formulaText() const

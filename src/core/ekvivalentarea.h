@@ -1,5 +1,6 @@
 #pragma once
 
+#include "coefficient_block.h"
 #include "curve_point.h"
 
 #include <cstdint>
@@ -28,13 +29,10 @@ public:
     // field that cannot be read ends the calculation and keeps what is stored.
     void calculate();
 
-    // The coefficient block (CoefficientBlock), shown from the curve's first
-    // angle on.
-    bool coefficientShown() const;
+    // The coefficient block, shown from the curve's first angle on.
+    [[nodiscard]] CoefficientBlock coefficientBlock() const;
     // The last calculation's angle and N on the coefficient curve.
     [[nodiscard]] CurvePoint curvePoint() const { return ekhometron::curvePoint(angle, coefficient); }
-    std::string angleResultText() const;
-    std::string coefficientResultText() const;
     std::string formulaText() const;
     std::string areaResultText() const;
 };

@@ -1,6 +1,5 @@
 #include "zamenasop2.h"
 
-#include "coefficient_block.h"
 #include "decibels.h"
 #include "notch_coefficient.h"
 #include "numbers.h"
@@ -8,12 +7,6 @@
 #include <cmath>
 
 namespace ekhometron {
-
-namespace {
-
-constexpr CoefficientBlock coefficientBlock{" "};
-
-} // namespace
 
 void Zamenasop2PageState::calculate()
 {
@@ -27,19 +20,10 @@ void Zamenasop2PageState::calculate()
     dbDiffAbs = decibelMagnitude(dbDiff);
 }
 
-bool Zamenasop2PageState::coefficientShown() const
+CoefficientBlock Zamenasop2PageState::coefficientBlock() const
 {
-    return coefficientBlock.shown(angle);
-}
-
-std::string Zamenasop2PageState::angleResultText() const
-{
-    return coefficientBlock.angleText(angle);
-}
-
-std::string Zamenasop2PageState::coefficientResultText() const
-{
-    return coefficientBlock.coefficientText(coefficient);
+    // The blanks after the angle's degree sign are this screen's own.
+    return {" ", angle, coefficient};
 }
 
 std::string Zamenasop2PageState::notchAreaFormulaText() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "coefficient_block.h"
 #include "curve_point.h"
 
 #include <cstdint>
@@ -35,13 +36,10 @@ public:
     // what is stored.
     void calculate();
 
-    // The coefficient block (CoefficientBlock), shown from the curve's first
-    // angle on.
-    bool coefficientShown() const;
+    // The coefficient block, shown from the curve's first angle on.
+    [[nodiscard]] CoefficientBlock coefficientBlock() const;
     // The last calculation's angle and N on the coefficient curve.
     [[nodiscard]] CurvePoint curvePoint() const { return ekhometron::curvePoint(angle, coefficient); }
-    std::string angleResultText() const;
-    std::string coefficientResultText() const;
     std::string notchAreaFormulaText() const;
     std::string dbFormulaText() const;
     std::string dbDiffResultText() const;

@@ -40,7 +40,7 @@ TEST(CurvePoint, OnTheCurveOnly)
         EXPECT_EQ(point.angle, static_cast<double>(c.angle));
         EXPECT_EQ(point.angleText, c.angleText);
         EXPECT_EQ(point.coefficientText, c.coefficientText);
-        EXPECT_EQ(" " + point.coefficientText, state.coefficientResultText());
+        EXPECT_EQ(" " + point.coefficientText, state.coefficientBlock().coefficientText());
     }
 }
 

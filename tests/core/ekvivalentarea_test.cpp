@@ -22,7 +22,7 @@ struct Shown
 
 Shown shown(const EkvivalentareaPageState& state)
 {
-    return {state.coefficientShown(), state.angleResultText(), state.coefficientResultText(),
+    return {state.coefficientBlock().shown(), state.coefficientBlock().angleText(), state.coefficientBlock().coefficientText(),
             state.formulaText(), state.areaResultText()};
 }
 

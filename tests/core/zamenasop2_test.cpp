@@ -26,7 +26,7 @@ struct Shown
 
 Shown shown(const Zamenasop2PageState& state)
 {
-    return {state.coefficientShown(),     state.angleResultText(), state.coefficientResultText(),
+    return {state.coefficientBlock().shown(),     state.coefficientBlock().angleText(), state.coefficientBlock().coefficientText(),
             state.notchAreaFormulaText(), state.dbFormulaText(),   state.dbDiffResultText(),
             state.sentenceShown(),        state.sentenceText()};
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "coefficient_block.h"
 #include "curve_point.h"
 #include "screen_calculator.h"
 #include "utf8.h"
@@ -10,8 +11,9 @@
 namespace ekhometron {
 
 // A calculator whose screen shows the coefficient curve: the last
-// calculation's point on it, for the curve to mark. (Named with its
-// namespace as a base, for the same reason as ScreenCalculator.)
+// calculation's point on it, for the curve to mark, and the coefficient block
+// over it on the screens that have one. (Named with its namespace as a base,
+// for the same reason as ScreenCalculator.)
 class CurveCalculator : public ekhometron::ScreenCalculator
 {
     Q_OBJECT
@@ -22,6 +24,9 @@ class CurveCalculator : public ekhometron::ScreenCalculator
     Q_PROPERTY(double curveCoefficient READ curveCoefficient NOTIFY changed)
     Q_PROPERTY(QString curveAngleText READ curveAngleText NOTIFY changed)
     Q_PROPERTY(QString curveCoefficientText READ curveCoefficientText NOTIFY changed)
+    Q_PROPERTY(bool coefficientShown READ coefficientShown NOTIFY changed)
+    Q_PROPERTY(QString angleResult READ angleResult NOTIFY changed)
+    Q_PROPERTY(QString coefficientResult READ coefficientResult NOTIFY changed)
 
 public:
     using ScreenCalculator::ScreenCalculator;
@@ -31,9 +36,14 @@ public:
     double curveCoefficient() const { return curvePoint().coefficient; }
     QString curveAngleText() const { return toQString(curvePoint().angleText); }
     QString curveCoefficientText() const { return toQString(curvePoint().coefficientText); }
+    bool coefficientShown() const { return coefficientBlock().shown(); }
+    QString angleResult() const { return toQString(coefficientBlock().angleText()); }
+    QString coefficientResult() const { return toQString(coefficientBlock().coefficientText()); }
 
 protected:
     virtual CurvePoint curvePoint() const = 0;
+    // A screen without the block never shows it.
+    virtual CoefficientBlock coefficientBlock() const { return {}; }
 };
 
 } // namespace ekhometron

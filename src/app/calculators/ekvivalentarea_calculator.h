@@ -18,9 +18,6 @@ class EkvivalentareaCalculator : public ekhometron::CurveCalculator
     Q_PROPERTY(QString widthText READ widthText WRITE setWidthText)
     Q_PROPERTY(QString heightText READ heightText WRITE setHeightText)
     Q_PROPERTY(QString angleText READ angleText WRITE setAngleText)
-    Q_PROPERTY(bool coefficientShown READ coefficientShown NOTIFY changed)
-    Q_PROPERTY(QString angleResult READ angleResult NOTIFY changed)
-    Q_PROPERTY(QString coefficientResult READ coefficientResult NOTIFY changed)
     Q_PROPERTY(QString formula READ formula NOTIFY changed)
     Q_PROPERTY(QString areaResult READ areaResult NOTIFY changed)
 
@@ -34,15 +31,13 @@ public:
     void setHeightText(const QString& text) { m_state.heightController = toStdString(text); }
     void setAngleText(const QString& text) { m_state.angleController = toStdString(text); }
 
-    bool coefficientShown() const { return m_state.coefficientShown(); }
-    QString angleResult() const { return toQString(m_state.angleResultText()); }
-    QString coefficientResult() const { return toQString(m_state.coefficientResultText()); }
     QString formula() const { return toQString(m_state.formulaText()); }
     QString areaResult() const { return toQString(m_state.areaResultText()); }
 
 private:
     void run() override { m_state.calculate(); }
     CurvePoint curvePoint() const override { return m_state.curvePoint(); }
+    CoefficientBlock coefficientBlock() const override { return m_state.coefficientBlock(); }
 
     EkvivalentareaPageState m_state;
 };

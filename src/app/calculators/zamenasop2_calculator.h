@@ -20,9 +20,6 @@ class Zamenasop2Calculator : public ekhometron::CurveCalculator
     Q_PROPERTY(QString angleText READ angleText WRITE setAngleText)
     Q_PROPERTY(QString hAvailText READ hAvailText WRITE setHAvailText)
     Q_PROPERTY(QString bAvailText READ bAvailText WRITE setBAvailText)
-    Q_PROPERTY(bool coefficientShown READ coefficientShown NOTIFY changed)
-    Q_PROPERTY(QString angleResult READ angleResult NOTIFY changed)
-    Q_PROPERTY(QString coefficientResult READ coefficientResult NOTIFY changed)
     Q_PROPERTY(QString notchAreaFormula READ notchAreaFormula NOTIFY changed)
     Q_PROPERTY(QString dbFormula READ dbFormula NOTIFY changed)
     Q_PROPERTY(QString dbDiffResult READ dbDiffResult NOTIFY changed)
@@ -41,9 +38,6 @@ public:
     void setHAvailText(const QString& text) { m_state.hAvailController = toStdString(text); }
     void setBAvailText(const QString& text) { m_state.bAvailController = toStdString(text); }
 
-    bool coefficientShown() const { return m_state.coefficientShown(); }
-    QString angleResult() const { return toQString(m_state.angleResultText()); }
-    QString coefficientResult() const { return toQString(m_state.coefficientResultText()); }
     QString notchAreaFormula() const { return toQString(m_state.notchAreaFormulaText()); }
     QString dbFormula() const { return toQString(m_state.dbFormulaText()); }
     QString dbDiffResult() const { return toQString(m_state.dbDiffResultText()); }
@@ -53,6 +47,7 @@ public:
 private:
     void run() override { m_state.calculate(); }
     CurvePoint curvePoint() const override { return m_state.curvePoint(); }
+    CoefficientBlock coefficientBlock() const override { return m_state.coefficientBlock(); }
 
     Zamenasop2PageState m_state;
 };
