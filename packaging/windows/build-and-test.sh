@@ -84,7 +84,12 @@ summarise() {
     if [ "$2" -eq 0 ]; then echo "$1: 1 passed, 0 failed"; else echo "$1: 0 passed, 1 failed"; fi >>"$summaries"
 }
 # A Wine start takes a while: each test binary is listed within a minute.
-(cd "$project" && ctest --output-on-failure --timeout 1800 "$@") | tee -a "$summaries" || true
+# Not render_parity: under Wine the hardware scene graph cannot be compared.
+# Its Direct3D 11 (Wine's, over OpenGL) draws every screen in one colour and
+# the program never ends; through Qt's OpenGL (QSG_RHI_BACKEND=opengl) the
+# screens are drawn, but the tool the test starts does not end either.
+echo "windows: render_parity is left out under Wine (its GPU renderer draws nothing and does not end)"
+(cd "$project" && ctest --output-on-failure --timeout 1800 -E '^render_parity$' "$@") | tee -a "$summaries" || true
 "$wineserver" --kill || true
 "$wineserver" --wait || true
 unset WINEPATH QT_PLUGIN_PATH QML_IMPORT_PATH

@@ -163,6 +163,8 @@ private slots:
             environment.remove(QStringLiteral("QT_QUICK_BACKEND"));
             shots.setProcessEnvironment(environment);
             shots.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            // What it prints (the files it writes) is of no use here.
+            shots.setStandardOutputFile(QProcess::nullDevice());
             shots.start(QStringLiteral(SHOTS_TOOL),
                         {QStringLiteral("--renderer=") + QString::fromLatin1(renderer),
                          m_dir.filePath(QString::fromLatin1(renderer))});
