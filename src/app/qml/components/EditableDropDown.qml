@@ -82,7 +82,8 @@ Item {
         verticalAlignment: TextInput.AlignVCenter
         selectByMouse: true
         // The step is a number: the same numeric keyboard as the other fields.
-        inputMethodHints: Qt.ImhFormattedNumbersOnly | Qt.ImhNoPredictiveText // qmllint disable
+        // Qt 6.4's qmllint knows no enum of the Qt namespace, so not this property's type.
+        inputMethodHints: Qt.ImhFormattedNumbersOnly | Qt.ImhNoPredictiveText // qmllint disable type
 
         Accessible.role: Accessible.EditableText
         Accessible.name: dropDown.label
@@ -267,7 +268,8 @@ Item {
                 highlighted: index === dropDown.highlightedIndex
                 font.capitalization: Font.MixedCase
                 // A tap on an entry leaves the focus, and so the list, where it is.
-                focusPolicy: Qt.NoFocus // qmllint disable
+                // Qt 6.4's qmllint knows no enum of the Qt namespace, so not this property's type.
+                focusPolicy: Qt.NoFocus // qmllint disable type
                 Accessible.name: modelData
                 Accessible.onPressAction: dropDown.choose(index)
                 onClicked: dropDown.choose(index)
