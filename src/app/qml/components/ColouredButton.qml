@@ -6,7 +6,8 @@ import Ekhometron
 // The toolkit's raised button in our colours, the same in every state, at
 // least 250 by 50; the label stands as written (no capitals). Its face is
 // the one every button has, shadow and ink included, drawn without shader
-// effects.
+// effects. Space presses it, as the toolkit does; Return and Enter press it
+// too, as a desktop's buttons answer them, instead of calculating.
 Button {
     id: control
 
@@ -26,6 +27,14 @@ Button {
     // A screen reader's press action presses the button.
     Accessible.onPressAction: {
         if (enabled)
+            clicked();
+    }
+    // One press for one stroke of the key: a held key would press again
+    // whatever screen the first press led to.
+    Keys.onReturnPressed: event => pressByKey(event)
+    Keys.onEnterPressed: event => pressByKey(event)
+    function pressByKey(event: KeyEvent) {
+        if (!event.isAutoRepeat)
             clicked();
     }
 

@@ -9,8 +9,8 @@ import Ekhometron
 // opens the list; choosing an entry puts its text into the field and reports
 // its index. Typing keeps the list whole and highlights the first entry that
 // holds the typed text; Enter reports the highlighted entry, or no choice (-1)
-// when none is highlighted. The field's text belongs to the screen; only a
-// choice changes it.
+// when none is highlighted, and Space the highlighted entry of the open list.
+// The field's text belongs to the screen; only a choice changes it.
 Item {
     id: dropDown
 
@@ -199,6 +199,14 @@ Item {
         Keys.onUpPressed: dropDown.moveHighlight(-1)
         Keys.onReturnPressed: dropDown.choose(dropDown.highlightedIndex)
         Keys.onEnterPressed: dropDown.choose(dropDown.highlightedIndex)
+        // Space presses the highlighted entry of the open list, as it does a
+        // button; anywhere else it is a blank typed into the field.
+        Keys.onSpacePressed: event => {
+            if (list.visible && dropDown.highlightedIndex >= 0)
+                dropDown.choose(dropDown.highlightedIndex);
+            else
+                event.accepted = false;
+        }
         Keys.onEscapePressed: event => {
             event.accepted = list.visible;
             list.close();

@@ -66,8 +66,14 @@ Item {
         if (enabled)
             clicked();
     }
-    Keys.onReturnPressed: clicked()
-    Keys.onEnterPressed: clicked()
+    // One press for one stroke of the key: a held key would press again
+    // whatever screen the first press led to.
+    Keys.onReturnPressed: event => pressByKey(event)
+    Keys.onEnterPressed: event => pressByKey(event)
+    function pressByKey(event: KeyEvent) {
+        if (!event.isAutoRepeat)
+            clicked();
+    }
     Keys.onPressed: event => {
         if (event.key === Qt.Key_Space && !event.isAutoRepeat) {
             spaceHeld = true;
