@@ -222,6 +222,100 @@ Item {
             tryCompare(findChild(app.stack.currentItem, "menuButton3"), "visualFocus", true);
         }
 
+        // Space, Return and Enter press the button that holds the keyboard's
+        // focus, of every kind, and only that button: on "Назад в меню" they
+        // leave the screen without calculating, on "Рассчитать" they
+        // calculate once. Return and Enter in a field still calculate.
+        function test_keysPressTheFocusedButton_data() {
+            const rows = [];
+            const keys = [["Space", Qt.Key_Space], ["Return", Qt.Key_Return], ["Enter", Qt.Key_Enter]];
+            for (const [name, key] of keys) {
+                rows.push({ tag: "menu button, " + name, screen: "/", target: "menuButton3", key: key,
+                            location: "/sdefekta", calculations: 0 });
+                // One Tab from the top of the screen.
+                rows.push({ tag: "Назад в меню, " + name, screen: "/ekvivalentarea", target: "backButton", key: key,
+                            byTab: true, location: "/", calculations: 0 });
+                rows.push({ tag: "Рассчитать, " + name, screen: "/ekvivalentarea", target: "calculateButton", key: key,
+                            location: "/ekvivalentarea", calculations: 1 });
+            }
+            // The entry highlighted by typing into the drop-down's field.
+            for (const [name, key] of keys.slice(0, 2)) {
+                rows.push({ tag: "drop-down entry, " + name, screen: "/podborzarubki", target: "dropDownField", key: key,
+                            typed: "0.3", location: "/podborzarubki", calculations: 0, chosen: 2 });
+            }
+            for (const [name, key] of keys.slice(1)) {
+                rows.push({ tag: "field, " + name, screen: "/ekvivalentarea", target: "widthField", key: key,
+                            location: "/ekvivalentarea", calculations: 1 });
+            }
+            return rows;
+        }
+
+        function test_keysPressTheFocusedButton(data) {
+            const app = createTemporaryObject(appComponent, root);
+            settle(app);
+            if (data.screen !== "/") {
+                app.router.navigateTo(data.screen);
+                settle(app);
+            }
+            const page = app.stack.currentItem;
+            const calculate = findChild(page, "calculateButton");
+            if (data.calculations > 0) {
+                typeInto(page, "angleField", "45");
+                typeInto(page, "heightField", "2");
+                typeInto(page, "widthField", "1.5");
+            }
+            if (data.typed)
+                typeInto(page, data.target, data.typed);
+            const target = item(page, data.target);
+            if (data.byTab) {
+                keyClick(Qt.Key_Tab);
+            } else if (!data.typed) {
+                target.forceActiveFocus(Qt.TabFocusReason);
+            }
+            tryCompare(target, "activeFocus", true);
+            const calculations = calculate ? createTemporaryQmlObject("import QtTest; SignalSpy { signalName: \"clicked\" }", testCase) : null;
+            if (calculations)
+                calculations.target = calculate;
+            const dropDown = findChild(page, "stepDropDown");
+            const reports = dropDown ? createTemporaryQmlObject("import QtTest; SignalSpy { signalName: \"reported\" }", testCase) : null;
+            if (reports)
+                reports.target = dropDown;
+
+            keyClick(data.key);
+            settle(app);
+            compare(app.router.location, data.location);
+            if (data.location === "/")
+                compare(app.stack.depth, 1, "the calculator is gone");
+            if (calculations)
+                compare(calculations.count, data.calculations, "calculations");
+            if (data.calculations > 0)
+                compare(item(page, "areaResult").text, " 5.04 мм² ");
+            if (data.chosen !== undefined) {
+                compare(reports.count, 1);
+                compare(reports.signalArguments[0][0], data.chosen);
+                compare(dropDown.text, "0.3");
+                tryCompare(item(dropDown, "dropDownList"), "visible", false);
+            } else if (reports) {
+                compare(reports.count, 0);
+            }
+        }
+
+        // Space in the drop-down's field is a blank typed while no entry of an
+        // open list is highlighted to take it.
+        function test_spaceWithoutAHighlightedEntryIsABlank() {
+            const app = createTemporaryObject(appComponent, root);
+            settle(app);
+            app.router.navigateTo("/podborzarubki");
+            settle(app);
+            const page = app.stack.currentItem;
+            const dropDown = item(page, "stepDropDown");
+            typeInto(page, "dropDownField", "9");
+            compare(dropDown.highlightedIndex, -1);
+            keyClick(Qt.Key_Space);
+            compare(dropDown.text, "9 ");
+            verify(item(dropDown, "dropDownList").visible, "nothing was chosen");
+        }
+
         // The focus moving down a screen taller than the window scrolls it.
         function test_tabScrollsTheFocusedFieldIntoView() {
             const page = makePage(podborZarubki);

@@ -3,7 +3,8 @@ import QtTest
 import Ekhometron
 
 // The raised buttons' shadow pictures and ink, which every scene graph draws:
-// the shadow follows the elevation, the ink answers a press as Material's.
+// the shadow follows the elevation, the ink answers a press as Material's,
+// and both kinds of button answer every state with the same face.
 Item {
     id: root
 
@@ -31,8 +32,8 @@ Item {
             }
         }
 
-        function make(component) {
-            const button = createTemporaryObject(component, root, { x: 30, y: 60 });
+        function make(component, y) {
+            const button = createTemporaryObject(component, root, { x: 30, y: y === undefined ? 60 : y });
             waitForRendering(button);
             return button;
         }
@@ -103,6 +104,63 @@ Item {
             mouseClick(button);
             wait(200);
             compare(findChild(ripple, "wave"), null);
+        }
+
+        // A menu button and a calculator's button, one above the other, in
+        // the same state answer it with the same face: the ink over it, the
+        // shadow under it, the face's and the label's colours.
+        function test_bothKindsAnswerEachStateAlike_data() {
+            return [
+                { tag: "at rest", state: "rest", ink: false, shadow: true, enabled: true },
+                { tag: "under the mouse", state: "hovered", ink: true, shadow: true, enabled: true },
+                { tag: "pressed", state: "pressed", ink: true, shadow: true, enabled: true },
+                { tag: "focused from the keyboard", state: "focused", ink: true, shadow: true, enabled: true },
+                // Pointed at, pressed, offered the focus: it takes none of it.
+                { tag: "disabled", state: "disabled", ink: false, shadow: false, enabled: false }
+            ];
+        }
+
+        function test_bothKindsAnswerEachStateAlike(data) {
+            mouseMove(root, 5, 5);
+            const looks = [];
+            const kinds = [[menuButtonComponent, 20], [colouredButtonComponent, 250]];
+            for (const [component, y] of kinds) {
+                const button = make(component, y);
+                const clicks = createTemporaryQmlObject("import QtTest; SignalSpy { signalName: \"clicked\" }", root);
+                clicks.target = button;
+                const face = button.background;
+                const ripple = findChild(face, "ripple");
+                if (data.state === "disabled") {
+                    button.enabled = false;
+                    mouseClick(button);
+                    button.forceActiveFocus(Qt.TabFocusReason);
+                    verify(!button.activeFocus, "a disabled button takes no focus");
+                    compare(clicks.count, 0, "a disabled button is no button");
+                }
+                if (data.state === "hovered" || data.state === "disabled")
+                    mouseMove(button);
+                else if (data.state === "pressed")
+                    mousePress(button);
+                else if (data.state === "focused")
+                    button.forceActiveFocus(Qt.TabFocusReason);
+
+                compare(ripple.active, data.ink, "the ink");
+                if (data.ink)
+                    tryCompare(findChild(ripple, "tint"), "opacity", 1, 1000);
+                compare(findChild(face, "shadow").visible, data.shadow, "the shadow");
+                compare(face.color, data.enabled ? Theme.lightBlue : Theme.buttonDisabledColor);
+                looks.push({ face: face.color, ink: ripple.color, label: button.contentItem.color });
+
+                // Released off the button, so that it is not clicked; away
+                // from it, so that the next one is not under the mouse.
+                mouseMove(root, 5, 5);
+                if (data.state === "pressed")
+                    mouseRelease(root, 5, 5);
+                button.visible = false;
+            }
+            compare(looks[0].face, looks[1].face, "the face");
+            compare(looks[0].ink, looks[1].ink, "the ink's colour");
+            compare(looks[0].label, looks[1].label, "the label");
         }
 
         function test_inkWaitsForTheFirstPress() {

@@ -10,6 +10,7 @@
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QImage>
+#include <QMouseEvent>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -40,6 +41,8 @@ struct Shot
     // a name starting with '@' is a drop-down, and its text the entry to
     // choose. '^' opens a drop-down's list and '!' a field's context menu
     // instead, and then nothing is calculated: the shot shows the popup.
+    // '~' puts the mouse pointer over a button, '_' holds it pressed there
+    // and '>' gives it the keyboard's focus: the shot shows that face.
     std::vector<std::pair<const char*, const char*>> fields;
 };
 
@@ -68,7 +71,25 @@ const std::vector<Shot> shots = {
     {"ekvivalentarea-menu.png", "/ekvivalentarea", 560, 860, {{"angleField", "45"}, {"!angleField", ""}}},
     {"snellius.png", "/snellius", 560, 1900,
      {{"alpha1Field", "45"}, {"v1Field", "3230"}, {"v2Field", "3130"}}},
+    // A button of each kind under the pointer, pressed and focused; at rest
+    // they are in menu.png and ekvivalentarea-fresh.png.
+    {"menu-hovered.png", "/", 560, 860, {{"~menuButton2", ""}}},
+    {"menu-pressed.png", "/", 560, 860, {{"_menuButton2", ""}}},
+    {"menu-focused.png", "/", 560, 860, {{">menuButton2", ""}}},
+    {"ekvivalentarea-hovered.png", "/ekvivalentarea", 560, 860, {{"~calculateButton", ""}}},
+    {"ekvivalentarea-pressed.png", "/ekvivalentarea", 560, 860, {{"_calculateButton", ""}}},
+    {"ekvivalentarea-focused.png", "/ekvivalentarea", 560, 860, {{">calculateButton", ""}}},
 };
+
+// The mouse as the window system reports it: moved, or a left button
+// pressed or released, at a point of the window.
+void sendMouse(QQuickWindow* window, QEvent::Type type, QPointF at)
+{
+    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+    QMouseEvent event(type, at, window->mapToGlobal(at), button, held, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &event);
+}
 
 } // namespace
 
@@ -115,8 +136,12 @@ int main(int argc, char* argv[])
         settle(900);
         QQuickItem* page = currentPage(myApp);
         bool popup = false;
+        // A button shown in a state of its own: nothing is calculated.
+        QQuickItem* shown = nullptr;
+        bool held = false;
+        QPointF pressedAt;
         for (const auto& [name, text] : shot.fields) {
-            const char kind = std::strchr("@^!", name[0]) ? name[0] : ' ';
+            const char kind = std::strchr("@^!~_>", name[0]) ? name[0] : ' ';
             QObject* field = page->findChild<QObject*>(QString::fromLatin1(kind == ' ' ? name : name + 1));
             QObject* contextMenu = field && kind == '!' ? field->findChild<QObject*>(QStringLiteral("contextMenu")) : nullptr;
             if (!field || (kind == '!' && !contextMenu)) {
@@ -132,6 +157,16 @@ int main(int argc, char* argv[])
             } else if (kind == '!') {
                 QMetaObject::invokeMethod(contextMenu, "open");
                 popup = true;
+            } else if (kind == '~' || kind == '_') {
+                shown = qobject_cast<QQuickItem*>(field);
+                pressedAt = shown->mapToScene(QPointF(shown->width() / 2, shown->height() / 2));
+                sendMouse(window, QEvent::MouseMove, pressedAt);
+                held = kind == '_';
+                if (held)
+                    sendMouse(window, QEvent::MouseButtonPress, pressedAt);
+            } else if (kind == '>') {
+                shown = qobject_cast<QQuickItem*>(field);
+                shown->forceActiveFocus(Qt::TabFocusReason);
             } else {
                 field->setProperty("text", QString::fromUtf8(text));
             }
@@ -139,12 +174,25 @@ int main(int argc, char* argv[])
         if (popup) {
             // The popups' own entry transitions.
             settle(500);
+        } else if (shown) {
+            // The ink, the press's wave and the elevation at their end.
+            settle(900);
         } else if (!shot.fields.empty()) {
             if (QObject* button = page->findChild<QObject*>(QStringLiteral("calculateButton")))
                 QMetaObject::invokeMethod(button, "clicked");
             settle(300);
         }
         const QImage image = window->grabWindow();
+        if (shown) {
+            // A press ends where it began (a drag off the button would
+            // scroll the screen): the button opens its screen or
+            // calculates, which the next shot's return to the menu undoes.
+            // Then the pointer leaves the window and the focus goes.
+            if (held)
+                sendMouse(window, QEvent::MouseButtonRelease, pressedAt);
+            sendMouse(window, QEvent::MouseMove, QPointF(-50, -50));
+            shown->setFocus(false);
+        }
         const QString path = out.filePath(QString::fromLatin1(shot.file));
         if (image.isNull() || !image.save(path)) {
             std::fprintf(stderr, "could not save %s\n", qPrintable(path));

@@ -33,14 +33,13 @@ Window {
         objectName: "keyboardLoader"
         anchors.left: parent.left
         anchors.right: parent.right
-        // (qmllint 6.4 does not know the type of Qt.inputMethod; the engine does.)
-        y: status === Loader.Ready && Qt.inputMethod.visible ? parent.height - height : parent.height // qmllint disable
+        y: status === Loader.Ready && InputMethod.visible ? parent.height - height : parent.height
         active: false
         // The tapped field shows its caret at once; the keyboard follows.
         asynchronous: true
         source: "components/InWindowKeyboard.qml"
         // The field asked for the keyboard before there was one to show.
-        onLoaded: Qt.inputMethod.show() // qmllint disable
+        onLoaded: InputMethod.show()
     }
 
     onActiveFocusItemChanged: {

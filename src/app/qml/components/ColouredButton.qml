@@ -5,7 +5,9 @@ import Ekhometron
 
 // The toolkit's raised button in our colours, the same in every state, at
 // least 250 by 50; the label stands as written (no capitals). Its face is
-// Material's own, shadow and ink included, drawn without shader effects.
+// the one every button has, shadow and ink included, drawn without shader
+// effects. Space presses it, as the toolkit does; Return and Enter press it
+// too, as a desktop's buttons answer them, instead of calculating.
 Button {
     id: control
 
@@ -23,31 +25,29 @@ Button {
     Accessible.role: Accessible.Button
     Accessible.name: text
     // A screen reader's press action presses the button.
-    Accessible.onPressAction: clicked()
+    Accessible.onPressAction: {
+        if (enabled)
+            clicked();
+    }
+    // One press for one stroke of the key: a held key would press again
+    // whatever screen the first press led to.
+    Keys.onReturnPressed: event => pressByKey(event)
+    Keys.onEnterPressed: event => pressByKey(event)
+    function pressByKey(event: KeyEvent) {
+        if (!event.isAutoRepeat)
+            clicked();
+    }
 
-    background: Rectangle {
+    background: ButtonFace {
         implicitWidth: 64
         implicitHeight: control.Material.buttonHeight
         radius: 2
-        color: control.enabled ? control.Material.buttonColor : control.Material.buttonDisabledColor
-
-        // Material draws it only under an enabled, visible face.
-        Shadow {
-            objectName: "shadow"
-            visible: control.enabled && control.Material.buttonColor.a > 0
-            radius: 2
-            elevation: control.Material.elevation
-        }
-        Ripple {
-            objectName: "ripple"
-            clipRadius: 2
-            width: parent.width
-            height: parent.height
-            pressed: control.pressed
-            anchorX: control.pressX
-            anchorY: control.pressY
-            active: control.enabled && (control.down || control.visualFocus || control.hovered)
-            color: control.Material.rippleColor
-        }
+        pressed: control.pressed
+        down: control.down
+        hovered: control.hovered
+        visualFocus: control.visualFocus
+        pressX: control.pressX
+        pressY: control.pressY
+        elevation: control.Material.elevation
     }
 }

@@ -10,8 +10,8 @@ MouseArea {
     required property string copyText
 
     anchors.fill: parent
-    // (qmllint 6.4 knows neither the buttons' type nor the event's.)
-    acceptedButtons: Qt.LeftButton | Qt.RightButton // qmllint disable
+    // Qt 6.4's qmllint knows no enum of the Qt namespace, so not this property's type.
+    acceptedButtons: Qt.LeftButton | Qt.RightButton // qmllint disable type
 
     function offer(x: real, y: real) {
         for (let p = area.parent; p; p = p.parent) {
@@ -22,9 +22,9 @@ MouseArea {
         }
     }
 
-    onClicked: mouse => { // qmllint disable
+    onClicked: mouse => {
         if (mouse.button === Qt.RightButton)
             offer(mouse.x, mouse.y);
     }
-    onPressAndHold: mouse => offer(mouse.x, mouse.y) // qmllint disable
+    onPressAndHold: mouse => offer(mouse.x, mouse.y)
 }

@@ -24,8 +24,8 @@ TextField {
     selectByMouse: true
     persistentSelection: true
     // A numeric keyboard with a decimal separator, on platforms that have one.
-    // (qmllint 6.4 does not know the type of the flags; the engine does.)
-    inputMethodHints: Qt.ImhFormattedNumbersOnly | Qt.ImhNoPredictiveText // qmllint disable
+    // Qt 6.4's qmllint knows no enum of the Qt namespace, so not this property's type.
+    inputMethodHints: Qt.ImhFormattedNumbersOnly | Qt.ImhNoPredictiveText // qmllint disable type
     validator: PatternValidator {
         id: filter
     }

@@ -9,8 +9,8 @@ import Ekhometron
 // opens the list; choosing an entry puts its text into the field and reports
 // its index. Typing keeps the list whole and highlights the first entry that
 // holds the typed text; Enter reports the highlighted entry, or no choice (-1)
-// when none is highlighted. The field's text belongs to the screen; only a
-// choice changes it.
+// when none is highlighted, and Space the highlighted entry of the open list.
+// The field's text belongs to the screen; only a choice changes it.
 Item {
     id: dropDown
 
@@ -82,7 +82,8 @@ Item {
         verticalAlignment: TextInput.AlignVCenter
         selectByMouse: true
         // The step is a number: the same numeric keyboard as the other fields.
-        inputMethodHints: Qt.ImhFormattedNumbersOnly | Qt.ImhNoPredictiveText // qmllint disable
+        // Qt 6.4's qmllint knows no enum of the Qt namespace, so not this property's type.
+        inputMethodHints: Qt.ImhFormattedNumbersOnly | Qt.ImhNoPredictiveText // qmllint disable type
 
         Accessible.role: Accessible.EditableText
         Accessible.name: dropDown.label
@@ -198,6 +199,14 @@ Item {
         Keys.onUpPressed: dropDown.moveHighlight(-1)
         Keys.onReturnPressed: dropDown.choose(dropDown.highlightedIndex)
         Keys.onEnterPressed: dropDown.choose(dropDown.highlightedIndex)
+        // Space presses the highlighted entry of the open list, as it does a
+        // button; anywhere else it is a blank typed into the field.
+        Keys.onSpacePressed: event => {
+            if (list.visible && dropDown.highlightedIndex >= 0)
+                dropDown.choose(dropDown.highlightedIndex);
+            else
+                event.accepted = false;
+        }
         Keys.onEscapePressed: event => {
             event.accepted = list.visible;
             list.close();
@@ -267,7 +276,8 @@ Item {
                 highlighted: index === dropDown.highlightedIndex
                 font.capitalization: Font.MixedCase
                 // A tap on an entry leaves the focus, and so the list, where it is.
-                focusPolicy: Qt.NoFocus // qmllint disable
+                // Qt 6.4's qmllint knows no enum of the Qt namespace, so not this property's type.
+                focusPolicy: Qt.NoFocus // qmllint disable type
                 Accessible.name: modelData
                 Accessible.onPressAction: dropDown.choose(index)
                 onClicked: dropDown.choose(index)

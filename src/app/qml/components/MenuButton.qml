@@ -3,16 +3,19 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Ekhometron
 
-// A main-menu button: light blue with a blue label in every state, padding
+// A main-menu button: light blue with a blue label in every state (the menu
+// never disables one; disabled, it would grey as every button does), padding
 // and corner radius 25, elevation 5 that rises to 10 while pressed over 200 ms.
 // Its label's trailing blanks count towards its natural width, so the long
 // labels make the button as wide as the column allows.
 //
 // It is made of plain Qt Quick items, so that the menu's first frame does not
-// wait for Qt Quick Controls to load, and it behaves as their Button: pressed
-// by a click, a tap, Space, Return or Enter and by a screen reader; focused
-// by a press or by Tab, and showing the focus only when it came from the
-// keyboard; a press that turns into a drag of the menu is no click.
+// wait for Qt Quick Controls to load, and it behaves as the calculators'
+// buttons: pressed by a click, a tap, Space, Return or Enter and by a screen
+// reader; focused by a press or by Tab, and showing the focus only when it
+// came from the keyboard; a press that turns into a drag of the menu is no
+// click. Its face is theirs, so it answers the pointer, a press, the
+// keyboard's focus and being disabled as they do.
 Item {
     id: control
 
@@ -36,6 +39,7 @@ Item {
     // Held by the pointer (while over the button) or by Space.
     readonly property bool pressed: pointer.containsPress || spaceHeld
     readonly property bool down: pressed
+    readonly property bool hovered: pointer.containsMouse
     readonly property bool visualFocus: KeyboardFocus.shown
     property bool spaceHeld: false
 
@@ -58,9 +62,18 @@ Item {
 
     onClicked: Router.navigateTo(location)
     // A screen reader's press action presses the button.
-    Accessible.onPressAction: clicked()
-    Keys.onReturnPressed: clicked()
-    Keys.onEnterPressed: clicked()
+    Accessible.onPressAction: {
+        if (enabled)
+            clicked();
+    }
+    // One press for one stroke of the key: a held key would press again
+    // whatever screen the first press led to.
+    Keys.onReturnPressed: event => pressByKey(event)
+    Keys.onEnterPressed: event => pressByKey(event)
+    function pressByKey(event: KeyEvent) {
+        if (!event.isAutoRepeat)
+            clicked();
+    }
     Keys.onPressed: event => {
         if (event.key === Qt.Key_Space && !event.isAutoRepeat) {
             spaceHeld = true;
@@ -81,7 +94,7 @@ Item {
 
     Shortcut {
         sequence: control.key
-        enabled: control.key.length > 0 && control.visible
+        enabled: control.key.length > 0 && control.visible && control.enabled
         onActivated: control.clicked()
     }
 
@@ -101,32 +114,21 @@ Item {
 
     // The face, with Material's key, penumbra and ambient shadows as one
     // computed picture beneath it and the ink over it.
-    Rectangle {
+    ButtonFace {
         id: face
 
         width: control.width
         height: control.height
         radius: Theme.menuButtonRadius
-        color: Theme.lightBlue
-
-        Shadow {
-            objectName: "shadow"
-            radius: Theme.menuButtonRadius
-            layers: [[control.shadow(3, 6), control.shadow(5, 6), control.shadow(-1, -3)],
-                [control.shadow(5, 10), control.shadow(8, 14), control.shadow(0, 1)],
-                [control.shadow(1, 4), control.shadow(14, 18), control.shadow(0, 3)]]
-        }
-        Ripple {
-            objectName: "ripple"
-            clipRadius: Theme.menuButtonRadius
-            width: parent.width
-            height: parent.height
-            pressed: control.pressed
-            anchorX: pointer.pressX
-            anchorY: pointer.pressY
-            active: control.down || control.visualFocus
-            color: Theme.ink
-        }
+        pressed: control.pressed
+        down: control.down
+        hovered: control.hovered
+        visualFocus: control.visualFocus
+        pressX: pointer.pressX
+        pressY: pointer.pressY
+        shadowLayers: [[control.shadow(3, 6), control.shadow(5, 6), control.shadow(-1, -3)],
+            [control.shadow(5, 10), control.shadow(8, 14), control.shadow(0, 1)],
+            [control.shadow(1, 4), control.shadow(14, 18), control.shadow(0, 3)]]
     }
 
     Text {
@@ -138,7 +140,8 @@ Item {
         height: control.height - control.topPadding - control.bottomPadding
         text: control.text
         font: control.font
-        color: Theme.blue
+        // Material's label on a disabled button: its hint text colour.
+        color: control.enabled ? Theme.blue : Theme.disabledTextColor
         wrapMode: Text.Wrap
         horizontalAlignment: Text.AlignLeft
         verticalAlignment: Text.AlignVCenter
@@ -152,6 +155,9 @@ Item {
         property real pressY: height / 2
 
         anchors.fill: parent
+        // The pointer's hover, where the platform shows it, as Qt Quick
+        // Controls take it.
+        hoverEnabled: Application.styleHints.useHoverEffects
         onPressed: mouse => {
             pressX = mouse.x;
             pressY = mouse.y;

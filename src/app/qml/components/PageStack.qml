@@ -144,7 +144,8 @@ FocusScope {
             property: "x"
             to: 0
             duration: Theme.stackSlideDuration
-            easing.type: Easing.OutCubic // qmllint disable
+            // Qt 6.4's qmllint knows neither the easing curve's type nor the Easing enum.
+            easing.type: Easing.OutCubic // qmllint disable type unqualified
         }
         NumberAnimation {
             id: enterOpacity
@@ -153,7 +154,8 @@ FocusScope {
             from: 0
             to: 1
             duration: Theme.stackSlideDuration
-            easing.type: Easing.OutCubic // qmllint disable
+            // Qt 6.4's qmllint knows neither the easing curve's type nor the Easing enum.
+            easing.type: Easing.OutCubic // qmllint disable type unqualified
         }
         NumberAnimation {
             id: leaveX
@@ -161,7 +163,8 @@ FocusScope {
             property: "x"
             from: 0
             duration: Theme.stackSlideDuration
-            easing.type: Easing.OutCubic // qmllint disable
+            // Qt 6.4's qmllint knows neither the easing curve's type nor the Easing enum.
+            easing.type: Easing.OutCubic // qmllint disable type unqualified
         }
         NumberAnimation {
             id: leaveOpacity
@@ -170,7 +173,8 @@ FocusScope {
             from: 1
             to: 0
             duration: Theme.stackSlideDuration
-            easing.type: Easing.OutCubic // qmllint disable
+            // Qt 6.4's qmllint knows neither the easing curve's type nor the Easing enum.
+            easing.type: Easing.OutCubic // qmllint disable type unqualified
         }
     }
 
@@ -179,7 +183,8 @@ FocusScope {
         z: 1
         anchors.fill: parent
         enabled: stack.busy
-        acceptedButtons: Qt.AllButtons // qmllint disable
+        // Qt 6.4's qmllint knows no enum of the Qt namespace, so not this property's type.
+        acceptedButtons: Qt.AllButtons // qmllint disable type
         hoverEnabled: true
         onWheel: wheel => wheel.accepted = true
     }

@@ -11,9 +11,13 @@ QtObject {
     // What shows through while two screens cross-fade: Material's light
     // background (Material.backgroundColor), as its ApplicationWindow has it.
     readonly property color windowColor: "#FAFAFA"
-    // Material's ink on a light face, for the buttons built without Qt Quick
-    // Controls (Material.rippleColor of the light theme).
+    // Material's light theme as Qt 6.4 draws a raised button, for the face
+    // every button shares, Qt Quick Controls loaded or not: the ink
+    // (Material.rippleColor), a disabled face (Material.buttonDisabledColor)
+    // and a disabled label (Material.hintTextColor).
     readonly property color ink: "#10000000"
+    readonly property color buttonDisabledColor: "#1E000000"
+    readonly property color disabledTextColor: "#60000000"
 
     readonly property url backgroundImage: "qrc:/assets/images/fon.jpeg"
     readonly property url logoImage: "qrc:/assets/images/logo.png"
