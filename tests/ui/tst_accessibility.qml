@@ -106,6 +106,15 @@ Item {
             compare(rows[15].name, "0.9 мм 3.42 мм");
             compare(Accessibility.children(item(table, "tableRow0")).map(c => c.role + " " + c.name),
                     ["Cell 2.4", "Cell мм", "Cell 1.28", "Cell мм"]);
+
+            // Fewer rows: the rows past the new end go without a word.
+            failOnWarning(/ResultTable/);
+            item(page, "stepDropDown").choose(4);
+            mouseClick(item(page, "calculateButton"));
+            const fewer = Accessibility.children(table);
+            verify(fewer.length > 0 && fewer.length < 16, fewer.length);
+            compare(described.description === Accessibility.describe(table).description, false);
+            verify(fewer.every(r => r.role === "Row" && r.childCount === 4 && !r.name.includes("undefined")));
             Accessibility.setListening(false);
             compare(Accessibility.children(table).length, 0);
         }

@@ -46,9 +46,14 @@ Item {
     Accessible.name: "Допустимые значения"
     Accessible.description: "строк: " + rowCount + ", столбцов: 4"
 
-    // The four cells of one row.
+    // The four cells of one row. A row on its way out, whose bindings run
+    // once more after the lists have shrunk (one after the other), is blank.
     function rowTexts(row) {
-        return [widths[row], "мм", heights[row], "мм"];
+        const width = widths[row];
+        const height = heights[row];
+        if (width === undefined || height === undefined)
+            return ["", "", "", ""];
+        return [width, "мм", height, "мм"];
     }
 
     // The texts of one column for the rows first .. first + count - 1.
