@@ -51,7 +51,9 @@ qtbase_options=(
     -DFEATURE_tabletevent=OFF -DFEATURE_sql=OFF
     -DFEATURE_widgets=OFF -DFEATURE_printsupport=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF
     -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF -DFEATURE_vulkan=OFF -DFEATURE_gif=OFF
-    -DFEATURE_sessionmanager=OFF -DFEATURE_direct2d=OFF
+    -DFEATURE_sessionmanager=OFF
+    # Not direct2d=OFF: Qt 6.4 then leaves out its DirectWrite font database
+    # but the Windows platform plugin still asks for it, and does not link.
 )
 
 qtdeclarative_options=(
