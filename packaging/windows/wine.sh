@@ -1,9 +1,12 @@
 # Wine as the Windows scripts use it; sourced by build-and-test.sh and
-# installer-check.sh. Asks for neither Mono nor Gecko, and keeps quiet.
+# installer-check.sh. Asks for neither Mono nor Gecko, and keeps quiet. Its
+# menu builder stays off: it would copy every Start-menu entry into this
+# machine's own menus, and note each copy in the prefix's registry, whence
+# it removes it in its own time after the uninstaller has run.
 wine=/usr/bin/wine            # picks the 32- or 64-bit loader (the installer is 32-bit)
 wine64=/usr/lib/wine/wine64
 wineserver=/usr/lib/wine/wineserver
-export WINEDLLOVERRIDES="mscoree,mshtml=" WINEDEBUG=-all
+export WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe=" WINEDEBUG=-all
 
 # A Windows path for a Linux folder: the folder on drive Z:.
 windows_path() { printf 'Z:%s' "${1//\//\\}"; }
