@@ -1,6 +1,9 @@
 #include "app_setup.h"
 
 #include <QAccessible>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QWindow>
 #include <QByteArray>
 #include <QMetaEnum>
 #include <QVariantList>
@@ -52,7 +55,8 @@ public:
 };
 
 // What a screen reader gets from Qt for an item: its role, name,
-// description and actions, its accessible children, and the press action.
+// description, actions, state and place, its accessible children, the press
+// action, and a table's rows, columns, cells and headers.
 class AccessibilityProbe : public QObject
 {
     Q_OBJECT
@@ -67,6 +71,57 @@ public:
         if (QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object))
             for (int i = 0; i < iface->childCount(); ++i)
                 list.append(describe(iface->child(i)));
+        return list;
+    }
+
+    // A table as a screen reader reads it: its numbers of rows and columns
+    // and each column's headers, as the first row's cells name them.
+    Q_INVOKABLE QVariantMap table(QObject* object) const
+    {
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object);
+        QAccessibleTableInterface* table = iface ? iface->tableInterface() : nullptr;
+        if (!table)
+            return {};
+        QVariantList headers;
+        for (int column = 0; column < table->columnCount(); ++column)
+            headers.append(QVariant(headerNames(table->cellAt(0, column))));
+        return {
+            {QStringLiteral("rowCount"), table->rowCount()},
+            {QStringLiteral("columnCount"), table->columnCount()},
+            {QStringLiteral("childCount"), iface->childCount()},
+            {QStringLiteral("headers"), headers},
+        };
+    }
+
+    // The cell at ROW and COLUMN, as the table gives it, with where the cell
+    // says it is, its parent and its index among the table's children.
+    Q_INVOKABLE QVariantMap cellAt(QObject* object, int row, int column) const
+    {
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object);
+        QAccessibleTableInterface* table = iface ? iface->tableInterface() : nullptr;
+        QAccessibleInterface* cell = table ? table->cellAt(row, column) : nullptr;
+        if (!cell)
+            return {};
+        QVariantMap described = describe(cell);
+        if (QAccessibleTableCellInterface* place = cell->tableCellInterface()) {
+            described.insert(QStringLiteral("row"), place->rowIndex());
+            described.insert(QStringLiteral("column"), place->columnIndex());
+            described.insert(QStringLiteral("headers"), headerNames(cell));
+        }
+        described.insert(QStringLiteral("parentIsTable"), cell->parent() == iface);
+        described.insert(QStringLiteral("index"), iface->indexOfChild(cell));
+        QAccessibleInterface* atPlace = iface->childAt(cell->rect().center().x(), cell->rect().center().y());
+        described.insert(QStringLiteral("foundAtItsPlace"), atPlace == cell);
+        return described;
+    }
+
+    // The accessible objects under the window of OBJECT, depth first, as a
+    // screen reader walking the window meets them.
+    Q_INVOKABLE QVariantList windowTree(QObject* object) const
+    {
+        QVariantList list;
+        if (auto* item = qobject_cast<QQuickItem*>(object); item && item->window())
+            walk(QAccessible::queryAccessibleInterface(item->window()), &list);
         return list;
     }
 
@@ -85,6 +140,24 @@ public:
     }
 
 private:
+    static QVariantList headerNames(QAccessibleInterface* cell)
+    {
+        QVariantList names;
+        if (QAccessibleTableCellInterface* place = cell ? cell->tableCellInterface() : nullptr)
+            for (QAccessibleInterface* header : place->columnHeaderCells())
+                names.append(header->text(QAccessible::Name));
+        return names;
+    }
+
+    static void walk(QAccessibleInterface* iface, QVariantList* list)
+    {
+        for (int i = 0; iface && i < iface->childCount(); ++i) {
+            QAccessibleInterface* child = iface->child(i);
+            list->append(describe(child));
+            walk(child, list);
+        }
+    }
+
     static QVariantMap describe(QAccessibleInterface* iface)
     {
         if (!iface)
@@ -92,7 +165,13 @@ private:
         QStringList actions;
         if (QAccessibleActionInterface* a = iface->actionInterface())
             actions = a->actionNames();
+        // The place in the window's own coordinates, as a test clicks.
+        QRect rect = iface->rect();
+        if (QWindow* window = iface->window())
+            rect.translate(-window->mapToGlobal(QPoint(0, 0)));
         return {
+            {QStringLiteral("rect"), QRectF(rect)},
+            {QStringLiteral("invisible"), bool(iface->state().invisible)},
             {QStringLiteral("role"), QString::fromLatin1(QMetaEnum::fromType<QAccessible::Role>().valueToKey(iface->role()))},
             {QStringLiteral("name"), iface->text(QAccessible::Name)},
             {QStringLiteral("description"), iface->text(QAccessible::Description)},

@@ -27,8 +27,9 @@ Item {
 
     implicitWidth: 200
 
-    // A screen reader meets a combo box: its name, the chosen step as its
-    // value, the field and, while open, the entries inside it.
+    // A screen reader meets a combo box: its name and the field. The entries
+    // are those of the open list, where they stand on the screen, and only
+    // while it is open, as with Qt Quick Controls' own ComboBox.
     Accessible.role: Accessible.ComboBox
     Accessible.name: label
     Accessible.onPressAction: list.visible ? list.close() : open()
@@ -217,21 +218,6 @@ Item {
 
             objectName: "contextMenu"
             field: field
-        }
-    }
-
-    // The entries as the combo box's own accessible children, whether the
-    // list is open or not (the open list stands in the window's overlay).
-    Repeater {
-        model: dropDown.entries
-
-        Item {
-            required property int index
-            required property string modelData
-
-            Accessible.role: Accessible.ListItem
-            Accessible.name: modelData
-            Accessible.onPressAction: dropDown.choose(index)
         }
     }
 

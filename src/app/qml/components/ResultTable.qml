@@ -11,17 +11,13 @@ import Ekhometron
 // its full height, but is drawn in blocks of rows, and only the blocks near
 // the part of the scrolling screen in view hold their texts and lines; each
 // column of a block is one text of one line per row at the rows' pitch.
-Item {
+TextTable {
     id: table
 
     // The rows' texts, element i of both lists in row i.
     property var widths: []
     property var heights: []
 
-    readonly property int rowCount: widths.length
-    // One border line and one line of text.
-    readonly property int rowHeight: Math.ceil(metrics.height) + 1
-    readonly property var columnX: [0, 50, 80, 130, 160]
     readonly property int tableWidth: 50 + 30 + 50 + 30 + 1
     readonly property int rowsPerBlock: 50
     // The rows as text, one row a line, a tab between the cells.
@@ -36,24 +32,26 @@ Item {
     readonly property real shownTop: view ? viewTop - view.height : -Infinity
     readonly property real shownBottom: view ? viewTop + 2 * view.height : Infinity
 
+    columns: [widths, "мм", heights, "мм"]
+    columnEdges: [0, 50, 80, 130, 160]
+    // One border line and one line of text.
+    rowHeight: Math.ceil(metrics.height) + 1
+    // The screen writes them above the table.
+    columnHeaders: ["Ширина:", "", "Высота:", ""]
+
     implicitWidth: rowCount > 0 ? tableWidth : 0
     implicitHeight: rowCount > 0 ? rowCount * rowHeight + 1 : 0
     anchors.horizontalCenter: parent ? parent.horizontalCenter : undefined
     anchors.alignWhenCentered: false
     width: Math.min(implicitWidth, parent ? parent.width : implicitWidth)
 
+    // A screen reader reads it as a table (TextTable), cell by cell.
     Accessible.role: Accessible.Table
     Accessible.name: "Допустимые значения"
-    Accessible.description: "строк: " + rowCount + ", столбцов: 4"
 
-    // The four cells of one row. A row on its way out, whose bindings run
-    // once more after the lists have shrunk (one after the other), is blank.
+    // The four cells of one row.
     function rowTexts(row) {
-        const width = widths[row];
-        const height = heights[row];
-        if (width === undefined || height === undefined)
-            return ["", "", "", ""];
-        return [width, "мм", height, "мм"];
+        return [widths[row], "мм", heights[row], "мм"];
     }
 
     // The texts of one column for the rows first .. first + count - 1.
@@ -117,50 +115,15 @@ Item {
                         objectName: "tableColumn" + index
                         // Just clear of the lines: the longest value the ceiling
                         // allows, 447.21, needs nearly all of the 50.
-                        x: table.columnX[index] + 1
+                        x: table.columnEdges[index] + 1
                         y: 1
-                        width: table.columnX[index + 1] - table.columnX[index] - 1
+                        width: table.columnEdges[index + 1] - table.columnEdges[index] - 1
                         text: block.shown ? table.cellTexts(index, block.firstRow, block.rows) : ""
                         font.pixelSize: Theme.textSize
                         lineHeightMode: Text.FixedHeight
                         lineHeight: table.rowHeight
-                        // A screen reader reads the rows below instead.
+                        // A screen reader reads the table's cells instead.
                         Accessible.ignored: true
-                    }
-                }
-
-                // For a screen reader the table is rows of four cells: width,
-                // unit, height, unit. They draw nothing and exist only while
-                // one listens.
-                Repeater {
-                    model: ScreenReader.active ? block.rows : 0
-
-                    Item {
-                        id: row
-
-                        required property int index
-                        readonly property int tableRow: block.firstRow + index
-
-                        objectName: "tableRow" + tableRow
-                        y: index * table.rowHeight
-                        width: table.tableWidth
-                        height: table.rowHeight
-                        Accessible.role: Accessible.Row
-                        Accessible.name: table.rowTexts(tableRow).join(" ")
-
-                        Repeater {
-                            model: 4
-
-                            Item {
-                                required property int index
-
-                                x: table.columnX[index]
-                                width: table.columnX[index + 1] - table.columnX[index]
-                                height: row.height
-                                Accessible.role: Accessible.Cell
-                                Accessible.name: table.rowTexts(row.tableRow)[index]
-                            }
-                        }
                     }
                 }
 
@@ -180,7 +143,7 @@ Item {
                             ctx.fillRect(0, r * table.rowHeight, table.tableWidth, 1);
                         if (block.last)
                             ctx.fillRect(0, block.rows * table.rowHeight, table.tableWidth, 1);
-                        for (const x of table.columnX)
+                        for (const x of table.columnEdges)
                             ctx.fillRect(x, 0, 1, height);
                     }
                 }
