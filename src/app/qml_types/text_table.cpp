@@ -53,12 +53,18 @@ public:
     }
     QObject* object() const override { return nullptr; }
     QWindow* window() const override { return m_table ? m_table->window() : nullptr; }
-    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(m_table.data()); }
+    QAccessibleInterface* parent() const override
+    {
+        return QAccessible::queryAccessibleInterface(m_table.data());
+    }
     QAccessibleInterface* child(int) const override { return nullptr; }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessible::Role role() const override { return isHeader() ? QAccessible::ColumnHeader : QAccessible::Cell; }
+    QAccessible::Role role() const override
+    {
+        return isHeader() ? QAccessible::ColumnHeader : QAccessible::Cell;
+    }
     QAccessible::State state() const override { return itemState(m_table.data()); }
     void setText(QAccessible::Text, const QString&) override {}
 
@@ -128,7 +134,10 @@ public:
     QWindow* window() const override { return table()->window(); }
     QAccessible::Role role() const override { return QAccessible::Table; }
     QAccessible::State state() const override { return itemState(table()); }
-    QRect rect() const override { return screenRect(*table(), QRectF(0, 0, table()->width(), table()->height())); }
+    QRect rect() const override
+    {
+        return screenRect(*table(), QRectF(0, 0, table()->width(), table()->height()));
+    }
 
     // The name and description the QML gives it (Accessible.name and
     // Accessible.description, held by Qt Quick's attached object).
@@ -161,7 +170,10 @@ public:
         return nullptr;
     }
 
-    int childCount() const override { return static_cast<int>(headerColumns().size()) + rowCount() * columnCount(); }
+    int childCount() const override
+    {
+        return static_cast<int>(headerColumns().size()) + rowCount() * columnCount();
+    }
 
     QAccessibleInterface* child(int index) const override
     {

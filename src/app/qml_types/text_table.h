@@ -27,7 +27,8 @@ class TextTable : public QQuickItem
     Q_PROPERTY(QVariantList columns READ columns WRITE setColumns NOTIFY columnsChanged)
     Q_PROPERTY(int rowCount READ rowCount NOTIFY columnsChanged)
     // A column's header for a screen reader; an empty or missing one is none.
-    Q_PROPERTY(QStringList columnHeaders READ columnHeaders WRITE setColumnHeaders NOTIFY columnHeadersChanged)
+    Q_PROPERTY(
+        QStringList columnHeaders READ columnHeaders WRITE setColumnHeaders NOTIFY columnHeadersChanged)
     // The columns' left edges and, last, the table's right edge.
     Q_PROPERTY(QList<int> columnEdges READ columnEdges WRITE setColumnEdges NOTIFY geometryChanged)
     Q_PROPERTY(int rowHeight READ rowHeight WRITE setRowHeight NOTIFY geometryChanged)
