@@ -89,9 +89,12 @@ set(CPACK_VERBATIM_VARIABLES ON)
 if(WIN32)
     set(CPACK_GENERATOR "NSIS;ZIP")
     set(CPACK_PACKAGE_FILE_NAME "ekhometron-${PROJECT_VERSION}-win64")
-    # A Unicode installer: the folder, the Start-menu entry and the entry in
-    # the list of installed programs are named in Russian.
-    set(CPACK_NSIS_DEFINES "Unicode true")
+    # A 64-bit Unicode installer: the folder, the Start-menu entry and the
+    # entry in the list of installed programs are named in Russian, and the
+    # entry stands in the registry's 64-bit view, as the program is 64-bit.
+    # Nothing of it is a 32-bit program, so it runs where only 64-bit code
+    # does (Windows on ARM runs it too, through its x64 emulation).
+    set(CPACK_NSIS_DEFINES "Target amd64-unicode")
     set(CPACK_PACKAGE_INSTALL_DIRECTORY "Эхометрон")
     set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY "Эхометрон")
     set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")

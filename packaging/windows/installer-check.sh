@@ -6,8 +6,8 @@
 # and at 150 %), uninstalls silently, and checks that nothing of the program
 # is left: no file, no Start-menu entry, no registry key.
 #   packaging/windows/installer-check.sh INSTALLER SHOTS_TOOL OUTPUT_DIR
-# Needs a display (DISPLAY), Wine with its 32-bit part (the NSIS installer is
-# a 32-bit program) and ImageMagick's import.
+# Needs a display (DISPLAY), Wine's 64-bit part (the installer is a 64-bit
+# program) and ImageMagick's import.
 set -uo pipefail
 
 installer=$(realpath "$1")
@@ -48,10 +48,10 @@ registry_names() {
     cat "$WINEPREFIX/system.reg" "$WINEPREFIX/user.reg" |
         grep -ci -e 'ekhometron' -e '\\x42d\\x445\\x43e\\x43c\\x435\\x442\\x440\\x43e\\x43d' || true
 }
-# The program's entry in the list of installed programs (the installer is a
-# 32-bit program: it writes to the 32-bit view).
+# The program's entry in the list of installed programs, in the registry's
+# 64-bit view, where a 64-bit installer writes it.
 uninstall_entry() {
-    "$wine" reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Эхометрон' /reg:32 >/dev/null 2>&1
+    "$wine" reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Эхометрон' /reg:64 >/dev/null 2>&1
 }
 program_files="$WINEPREFIX/drive_c/Program Files"
 folder="$program_files/Эхометрон"
