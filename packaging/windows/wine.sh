@@ -41,7 +41,10 @@ print((struct.pack("<5l8B", -12, 0, 0, 0, 400, 0, 0, 0, 1, 0, 0, 0, 0)
 new_prefix() {
     export WINEPREFIX="$1"
     rm -rf "$WINEPREFIX"
-    "$wine" wineboot --init >/dev/null 2>&1
+    if ! "$wine" wineboot --init >/dev/null 2>&1; then
+        echo "wine: no Wine prefix could be made in $WINEPREFIX: $("$wine" --version 2>&1 | head -n 1)" >&2
+        return 1
+    fi
     system_font 'DejaVu Sans'
     "$wineserver" --wait
 }
