@@ -62,7 +62,7 @@ private slots:
     void init()
     {
         if (scaledPrimary() != (qgetenv("EKHOMETRON_SCREENS") == "scaled"))
-            screensNotAsDescribed();
+            QFAIL("the screens are not the ones the run names");
     }
 
     // Handed over once, into a window on the plain primary screen: the first
@@ -116,8 +116,7 @@ private slots:
         const QList<QScreen*> screens = QGuiApplication::screens();
         const auto scaled = std::find_if(screens.cbegin(), screens.cend(),
                                          [](const QScreen* screen) { return screen->devicePixelRatio() > 1.0; });
-        if (scaled == screens.cend())
-            return screensNotAsDescribed();
+        QVERIFY(scaled != screens.cend());
         const ekhometron::PicturesAhead pictures({"/assets/images/logo.png"});
         QQuickWindow window;
         window.setScreen(*scaled);
@@ -142,17 +141,6 @@ private slots:
     }
 
 private:
-    // Qt 6.4's offscreen platform on Windows (seen under Wine) takes neither
-    // the "dpr" nor the DPI of the screens it is given: every screen is plain.
-    void screensNotAsDescribed()
-    {
-#ifdef Q_OS_WIN
-        QSKIP("the offscreen platform here does not scale the screens it is given");
-#else
-        QFAIL("the screens are not the ones the run describes");
-#endif
-    }
-
     static bool scaledPrimary() { return QGuiApplication::primaryScreen()->devicePixelRatio() > 1.0; }
 };
 
