@@ -38,13 +38,14 @@ fi
 
 say "the program, its tests and the shots tool"
 project="$build/project"
-if [ ! -f "$project/CMakeCache.txt" ]; then
-    cmake -S "$root" -B "$project" -G Ninja \
-        -DCMAKE_TOOLCHAIN_FILE="$kit/lib/cmake/Qt6/qt.toolchain.cmake" \
-        -DEKHOMETRON_WINDOWS_ROOTS="$gtest" -DGTest_ROOT="$gtest" \
-        -DCMAKE_BUILD_TYPE=Release \
-        -DEKHOMETRON_BUILD_BENCH=OFF -DEKHOMETRON_WERROR=ON
-fi
+# ctest runs the tests through wine-run.sh, which hands them their QT_*
+# settings past Wine.
+cmake -S "$root" -B "$project" -G Ninja \
+    -DCMAKE_TOOLCHAIN_FILE="$kit/lib/cmake/Qt6/qt.toolchain.cmake" \
+    -DEKHOMETRON_WINDOWS_ROOTS="$gtest" -DGTest_ROOT="$gtest" \
+    -DEKHOMETRON_WINE="$root/packaging/windows/wine-run.sh" \
+    -DCMAKE_BUILD_TYPE=Release \
+    -DEKHOMETRON_BUILD_BENCH=OFF -DEKHOMETRON_WERROR=ON >/dev/null
 cmake --build "$project" --parallel "$(nproc)"
 
 runtime_dirs=()
@@ -64,11 +65,12 @@ fi
 
 say "tests under Wine"
 new_prefix "$build/wine-tests"
-# The tests find Qt and the compiler's runtime where they were built.
+# The tests find Qt and the compiler's runtime where they were built, and
+# the kit's QML modules; Qt finds the kit's plugins by itself, beside the
+# folder of its DLLs.
 winepath_value="$(windows_path "$kit/bin")"
 for folder in "${runtime_dirs[@]}"; do winepath_value+=";$(windows_path "$folder")"; done
 export WINEPATH="$winepath_value"
-export QT_PLUGIN_PATH="$(windows_path "$kit/plugins")"
 export QML_IMPORT_PATH="$(windows_path "$kit/qml")"
 # The long random screen run is shorter under Wine.
 export EKHOMETRON_MONKEY_ACTIONS="${EKHOMETRON_MONKEY_ACTIONS_WINE:-1500}"
@@ -92,7 +94,7 @@ echo "windows: render_parity is left out under Wine (its GPU renderer draws noth
 (cd "$project" && ctest --output-on-failure --timeout 1800 -E '^render_parity$' "$@") | tee -a "$summaries" || true
 "$wineserver" --kill || true
 "$wineserver" --wait || true
-unset WINEPATH QT_PLUGIN_PATH QML_IMPORT_PATH
+unset WINEPATH QML_IMPORT_PATH
 
 say "the installed folder, the installer and the ZIP"
 rm -rf "$build/packages"

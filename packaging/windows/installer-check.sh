@@ -98,7 +98,7 @@ fi
 # Every screen from the installed program's own DLLs, plugins and modules.
 cp "$shots_tool" "$folder/ekhometron_shots.exe"
 for scale in 100 150; do
-    QT_SCALE_FACTOR=$(awk -v s="$scale" 'BEGIN { print s / 100 }') \
+    QT_SCALE_FACTOR=$(awk -v s="$scale" 'BEGIN { print s / 100 }') with_qt_environment \
         "$wine" "C:\\Program Files\\Эхометрон\\ekhometron_shots.exe" "$(windows_path "$out/$scale")"
     status=$?
     check "the shots tool shoots every screen from the installed folder at $scale %" [ "$status" -eq 0 ]

@@ -35,6 +35,26 @@ print((struct.pack("<5l8B", -12, 0, 0, 0, 400, 0, 0, 0, 1, 0, 0, 0, 0)
         >/dev/null 2>&1
 }
 
+# Runs COMMAND with this environment's QT_* variables set for the Windows
+# programs it starts. Wine drops every QT_* variable of the Linux environment
+# on the way in (it keeps them for the host's own Qt), so that QT_QPA_PLATFORM
+# or QT_SCALE_FACTOR never reach a Windows Qt. Wine adds the prefix's user
+# environment (HKCU\Environment) to every program it starts: the variables
+# stand there while COMMAND runs. One at a time in a prefix, as ctest runs
+# its tests.
+with_qt_environment() {
+    local name names status=0
+    names=$(compgen -e | grep '^QT_' || true)
+    for name in $names; do
+        "$wine" reg add 'HKCU\Environment' /v "$name" /t REG_SZ /d "${!name}" /f >/dev/null 2>&1
+    done
+    "$@" || status=$?
+    for name in $names; do
+        "$wine" reg delete 'HKCU\Environment' /v "$name" /f >/dev/null 2>&1
+    done
+    return "$status"
+}
+
 # A fresh Wine prefix in FOLDER, made and ready. Its system font is DejaVu
 # Sans, the family the Linux build draws with, so that the Windows screens
 # compare with the Linux ones.
