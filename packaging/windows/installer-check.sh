@@ -98,12 +98,17 @@ fi
 # Every screen from the installed program's own DLLs, plugins and modules.
 cp "$shots_tool" "$folder/ekhometron_shots.exe"
 for scale in 100 150; do
-    QT_SCALE_FACTOR=$(awk -v s="$scale" 'BEGIN { print s / 100 }') with_qt_environment \
+    # Written with a decimal point: under this script's Russian locale awk
+    # writes "1,5", which Qt does not read as a scale.
+    QT_SCALE_FACTOR=$(LC_ALL=C awk -v s="$scale" 'BEGIN { print s / 100 }') with_qt_environment \
         "$wine" "C:\\Program Files\\Эхометрон\\ekhometron_shots.exe" "$(windows_path "$out/$scale")"
     status=$?
     check "the shots tool shoots every screen from the installed folder at $scale %" [ "$status" -eq 0 ]
 done
 "$wineserver" --wait
+shot_width() { identify -format '%w' "$1" 2>/dev/null || echo 0; }
+check "the menu at 150 % is half as wide again as at 100 %" \
+    [ "$(shot_width "$out/150/menu.png")" -eq $(($(shot_width "$out/100/menu.png") * 3 / 2)) ]
 rm -f "$folder/ekhometron_shots.exe"
 echo "installer: shots: $(ls "$out/100" | wc -l) at 100 %, $(ls "$out/150" | wc -l) at 150 % in $out"
 
