@@ -77,8 +77,13 @@ export EKHOMETRON_MONKEY_ACTIONS="${EKHOMETRON_MONKEY_ACTIONS_WINE:-1500}"
 # One Wine server for the whole run: every test starts in a fraction of a
 # second. The first program in a new prefix waits for Wine to finish setting
 # it up (its desktop and font cache): that is done here, outside any test.
+# And here, on this display, Wine's desktop starts, which every later window
+# is drawn on: started by the first program that uses windows, it would be
+# the command-line tests' program, which runs without a display, and every
+# screen test after it would have a desktop that shows nothing (its grabs of
+# the window came back empty).
 "$wineserver" --persistent
-"$wine64" cmd /c exit >/dev/null 2>&1 || true
+"$wine64" rundll32.exe user32.dll,MessageBeep >/dev/null 2>&1 || true
 summaries="$build/ctest-summaries.txt"
 : >"$summaries"
 # A check that is not a ctest run counts as one test in the closing line.
