@@ -53,10 +53,12 @@ for dll in libstdc++-6.dll libwinpthread-1.dll; do
     runtime_dirs+=("$(dirname "$(realpath "$(x86_64-w64-mingw32-g++-posix -print-file-name=$dll)")")")
 done
 
-# Xvfb for everything that shows a window (Wine's own windows included).
+# Xvfb for everything that shows a window (Wine's own windows included),
+# tall enough for the tallest screen at 150 % (Windows keeps a window within
+# its screen, so a shorter one would cut the shots).
 if [ -z "${DISPLAY:-}" ] || [ "${EKHOMETRON_OWN_X:-0}" = 1 ]; then
     display_number=$((100 + RANDOM % 800))
-    Xvfb ":$display_number" -screen 0 1600x2000x24 -nolisten tcp >/dev/null 2>&1 &
+    Xvfb ":$display_number" -screen 0 1600x3000x24 -nolisten tcp >/dev/null 2>&1 &
     xvfb_pid=$!
     trap 'kill $xvfb_pid 2>/dev/null || true; "$wineserver" -k 2>/dev/null || true' EXIT
     export DISPLAY=":$display_number"
