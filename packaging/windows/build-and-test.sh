@@ -85,7 +85,7 @@ export EKHOMETRON_MONKEY_ACTIONS="${EKHOMETRON_MONKEY_ACTIONS_WINE:-1500}"
 # screen test after it would have a desktop that shows nothing (its grabs of
 # the window came back empty).
 "$wineserver" --persistent
-"$wine64" rundll32.exe user32.dll,MessageBeep >/dev/null 2>&1 || true
+"$wine" rundll32.exe user32.dll,MessageBeep >/dev/null 2>&1 || true
 summaries="$build/ctest-summaries.txt"
 : >"$summaries"
 # A check that is not a ctest run counts as one test in the closing line.
@@ -117,7 +117,7 @@ mkdir -p "$build/portable"
 (cd "$build/portable" && cmake -E tar xf "$zip")
 portable_exe=$(find "$build/portable" -name ekhometron.exe | head -n 1)
 new_prefix "$build/wine-portable"
-portable_version=$("$wine64" "$portable_exe" --version 2>&1 | tr -d '\r' || true)
+portable_version=$("$wine" "$portable_exe" --version 2>&1 | tr -d '\r' || true)
 "$wineserver" --wait
 echo "$portable_version"
 portable_status=1

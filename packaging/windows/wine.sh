@@ -7,10 +7,9 @@
 # Every program here is 64-bit, the installer too: Wine's 64-bit loader runs
 # them all in 64-bit prefixes, and nothing needs 32-bit code, which some
 # machines cannot run at all (their kernels refuse i386 programs).
-wine64=/usr/lib/wine/wine64
-wine=$wine64
+wine=/usr/lib/wine/wine64
 wineserver=/usr/lib/wine/wineserver
-export WINELOADER=$wine64 WINEARCH=win64
+export WINELOADER=$wine WINEARCH=win64
 export WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe=" WINEDEBUG=-all
 
 # A Windows path for a Linux folder: the folder on drive Z:.
