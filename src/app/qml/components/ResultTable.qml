@@ -18,7 +18,8 @@ TextTable {
     property var widths: []
     property var heights: []
 
-    readonly property int tableWidth: 50 + 30 + 50 + 30 + 1
+    // The columns 50, 30, 50 and 30 wide, and the line right of the last.
+    readonly property int tableWidth: columnEdges[columnEdges.length - 1] + 1
     readonly property int rowsPerBlock: 50
     // The rows as text, one row a line, a tab between the cells.
     readonly property string recordText: widths.map((w, i) => rowTexts(i).join("\t")).join("\n")
