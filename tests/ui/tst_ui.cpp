@@ -1,20 +1,22 @@
 #include "app_setup.h"
 
 #include <QAccessible>
+#include <QByteArray>
+#include <QFile>
+#include <QMetaEnum>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QWindow>
-#include <QByteArray>
-#include <QMetaEnum>
 #include <QVariantList>
 #include <QVariantMap>
-#include <QFile>
-#include <QQmlEngine>
+#include <QWindow>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtQuickTest/quicktest.h>
 
 #ifdef Q_OS_WIN
+// windows.h first: psapi.h builds on its types.
 #include <windows.h>
+
 #include <psapi.h>
 #endif
 
@@ -62,7 +64,10 @@ class AccessibilityProbe : public QObject
     Q_OBJECT
 
 public:
-    Q_INVOKABLE QVariantMap describe(QObject* object) const { return describe(QAccessible::queryAccessibleInterface(object)); }
+    Q_INVOKABLE QVariantMap describe(QObject* object) const
+    {
+        return describe(QAccessible::queryAccessibleInterface(object));
+    }
 
     // The accessible children in the order a screen reader walks them.
     Q_INVOKABLE QVariantList children(QObject* object) const
@@ -172,7 +177,8 @@ private:
         return {
             {QStringLiteral("rect"), QRectF(rect)},
             {QStringLiteral("invisible"), bool(iface->state().invisible)},
-            {QStringLiteral("role"), QString::fromLatin1(QMetaEnum::fromType<QAccessible::Role>().valueToKey(iface->role()))},
+            {QStringLiteral("role"),
+             QString::fromLatin1(QMetaEnum::fromType<QAccessible::Role>().valueToKey(iface->role()))},
             {QStringLiteral("name"), iface->text(QAccessible::Name)},
             {QStringLiteral("description"), iface->text(QAccessible::Description)},
             {QStringLiteral("value"), iface->text(QAccessible::Value)},
