@@ -6,11 +6,26 @@
 #            (cmake/WindowsDeploy.cmake), so the folder runs on a machine
 #            without Qt; cpack makes an NSIS installer and a ZIP of that
 #            folder.
+# The program's terms are LICENSE's, the release's version, date and contact
+# packaging/changelog's (cmake/Release.cmake): every package takes them from
+# there.
 include(GNUInstallDirs)
 
-# Bump together with the project's VERSION.
-set(EKHOMETRON_RELEASE_DATE "2026-12-16")
 set(ekhometron_packaging "${PROJECT_SOURCE_DIR}/packaging")
+set(ekhometron_license "${PROJECT_SOURCE_DIR}/LICENSE")
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${ekhometron_license}")
+file(STRINGS "${ekhometron_license}" ekhometron_license_lines ENCODING UTF-8)
+# The holder and year, from the line the footer shows.
+set(ekhometron_copyright "")
+foreach(line IN LISTS ekhometron_license_lines)
+    if(line MATCHES "^© ([0-9]+) ([^.(]+[^ .(])\\. Все права защищены\\.$")
+        set(ekhometron_copyright "${CMAKE_MATCH_1} ${CMAKE_MATCH_2}")
+        break()
+    endif()
+endforeach()
+if(NOT ekhometron_copyright)
+    message(FATAL_ERROR "LICENSE has no line \"© YEAR HOLDER. Все права защищены.\"")
+endif()
 
 if(TARGET ekhometron)
     # On Windows one folder holds the program, its DLLs, plugins and QML
@@ -61,9 +76,58 @@ if(TARGET ekhometron)
             set(DEPLOY_QML_SCANNER \"$<TARGET_FILE:Qt6::qmlimportscanner>\")
             set(DEPLOY_DLL_FOLDERS \"${ekhometron_dll_folders}\")
             set(DEPLOY_OBJDUMP \"${CMAKE_OBJDUMP}\")
+            set(DEPLOY_LICENSES \"${QT6_INSTALL_PREFIX}/.ekhometron/licenses\")
             include(\"${PROJECT_SOURCE_DIR}/cmake/WindowsDeploy.cmake\")
         ")
+        # The program's own terms beside it, as Windows programs keep them
+        # (Notepad reads UTF-8 and CRLF); the installer shows them too.
+        string(ASCII 239 187 191 utf8_bom)
+        list(JOIN ekhometron_license_lines "\r\n" text)
+        file(WRITE "${PROJECT_BINARY_DIR}/packaging/LICENSE.txt" "${utf8_bom}${text}\r\n")
+        install(FILES "${PROJECT_BINARY_DIR}/packaging/LICENSE.txt" DESTINATION .)
     elseif(UNIX AND NOT APPLE)
+        # /usr/share/doc/ekhometron: the copyright file in Debian's
+        # machine-readable format (LICENSE's terms), and the changelog,
+        # compressed as Debian policy asks (gzip -9n: no name, no time). The
+        # package is native (the program's own), so the changelog is
+        # changelog.gz.
+        set(doc_dir "${CMAKE_INSTALL_DATADIR}/doc/ekhometron")
+        set(text "")
+        foreach(line IN LISTS ekhometron_license_lines)
+            if(line STREQUAL "")
+                string(APPEND text " .\n")
+            else()
+                string(APPEND text " ${line}\n")
+            endif()
+        endforeach()
+        file(WRITE "${PROJECT_BINARY_DIR}/packaging/copyright"
+            "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n"
+            "Upstream-Name: ekhometron\n"
+            "Upstream-Contact: ${EKHOMETRON_CONTACT}\n"
+            "\n"
+            "Files: *\n"
+            "Copyright: ${ekhometron_copyright}\n"
+            "License: LicenseRef-proprietary\n"
+            "Comment: Qt and the other libraries the program uses come from Debian's own\n"
+            " packages, under their own terms.\n"
+            "\n"
+            "Files: assets/images/* packaging/icons/*\n"
+            "Copyright: ${ekhometron_copyright}\n"
+            "License: LicenseRef-proprietary\n"
+            "Comment: The program's own pictures and icon, drawn for it by\n"
+            " tools/make_images.py and packaging/make_icons.py.\n"
+            "\n"
+            "License: LicenseRef-proprietary\n"
+            "${text}")
+        execute_process(COMMAND gzip -9 -n -c
+            INPUT_FILE "${EKHOMETRON_CHANGELOG}"
+            OUTPUT_FILE "${PROJECT_BINARY_DIR}/packaging/changelog.gz"
+            RESULT_VARIABLE status)
+        if(NOT status EQUAL 0)
+            message(FATAL_ERROR "gzip failed on ${EKHOMETRON_CHANGELOG}: ${status}")
+        endif()
+        install(FILES "${PROJECT_BINARY_DIR}/packaging/copyright" "${PROJECT_BINARY_DIR}/packaging/changelog.gz"
+            DESTINATION "${doc_dir}")
         install(FILES "${ekhometron_packaging}/linux/ekhometron.desktop"
             DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
         configure_file("${ekhometron_packaging}/linux/ekhometron.metainfo.xml.in"
@@ -81,7 +145,7 @@ set(CPACK_PACKAGE_NAME "ekhometron")
 set(CPACK_PACKAGE_VENDOR "Команда «Эхометрон»")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
 set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
-set(CPACK_PACKAGE_CONTACT "Команда «Эхометрон»")
+set(CPACK_PACKAGE_CONTACT "${EKHOMETRON_CONTACT}")
 set(CPACK_STRIP_FILES ON)
 # Values reach CPack as they are written here (quotes in the NSIS commands).
 set(CPACK_VERBATIM_VARIABLES ON)
@@ -109,6 +173,10 @@ if(WIN32)
     set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
     set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
     set(CPACK_NSIS_MUI_FINISHPAGE_RUN "ekhometron.exe")
+    # The licence page before the installation: the program's terms, as a
+    # UTF-8 text with its byte-order mark, which a Unicode NSIS reads as
+    # UTF-8.
+    set(CPACK_RESOURCE_FILE_LICENSE "${PROJECT_BINARY_DIR}/packaging/LICENSE.txt")
     # CMake's uninstaller removes the program's key under the vendor's and
     # leaves the vendor's key behind, empty: the program's own leftover.
     set(CPACK_NSIS_EXTRA_UNINSTALL_COMMANDS "
@@ -118,10 +186,13 @@ else()
     set(CPACK_GENERATOR "DEB")
     set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
     set(CPACK_DEBIAN_PACKAGE_SECTION "science")
+    # lintian compares the first line with the synopsis by their Latin
+    # letters and digits only, and so finds every two Cyrillic lines alike:
+    # the first line names the standard's number.
     set(CPACK_PACKAGE_DESCRIPTION
-        "Эхометрон: калькулятор для операторов ультразвукового контроля,\n"
-        "которые настраивают дефектоскоп по настроечному образцу с «зарубкой»\n"
-        "и работают по НТД и ГОСТ Р 55724-2013.")
+        "Эхометрон — калькулятор по ГОСТ Р 55724-2013 и НТД для операторов\n"
+        "ультразвукового контроля, которые настраивают дефектоскоп по настроечному\n"
+        "образцу с «зарубкой».")
     string(JOIN "" CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
     # The Qt libraries come from dpkg-shlibdeps; the QML modules are loaded
     # at run time, so they are named here: those of our screens, and those

@@ -20,6 +20,14 @@
 # Resumable: a module that is installed is skipped, and a build that was
 # stopped goes on where it stopped (the build trees are kept beside the kit
 # until the kit is complete). It takes hours once.
+#
+# The kit also keeps the licences of what it builds, for the Windows packages
+# (cmake/WindowsDeploy.cmake): $kit/.ekhometron/licenses/MODULE/ holds Qt's
+# LGPL and GPL texts from the module's LICENSES/, the notices of the
+# third-party parts built into each of its DLLs (qt-licenses.py, from Qt's
+# qt_attribution.json files and the build itself), the kit's patches of the
+# module, and where its sources came from. A kit made before them gets them
+# on the next run, from its sources and a configure-only build tree (minutes).
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
@@ -88,18 +96,29 @@ kit_complete() {
     for module in "${modules[@]}"; do installed "$module" || return 1; done
 }
 
+licenses="$kit/.ekhometron/licenses"
+# The licences are those of the modules as built: gathered again when a
+# module's patches change.
+licenses_recipe() {
+    local module
+    for module in "${modules[@]}"; do echo "$module $(recipe "$module" | tr '\n' ' ')"; done
+}
+licenses_current() {
+    foreign_kit || [ "$(cat "$licenses/.recipe" 2>/dev/null)" = "$(licenses_recipe)" ]
+}
+
 if [ "${1:-}" = --where ]; then
     echo "$kit"
     exit 0
 fi
 
-if kit_complete; then
+if kit_complete && licenses_current; then
     say "Qt $qt_version for Windows is in $kit"
     echo "$kit"
     exit 0
 fi
 
-for tool in x86_64-w64-mingw32-g++-posix x86_64-w64-mingw32-windres cmake ninja; do
+for tool in x86_64-w64-mingw32-g++-posix x86_64-w64-mingw32-windres cmake ninja python3; do
     command -v "$tool" >/dev/null || { echo "kit: $tool is missing (./dev windows installs it)" >&2; exit 1; }
 done
 [ -x /usr/lib/qt6/libexec/moc ] && [ -d "$host_cmake_dir/Qt6ShaderToolsTools" ] && [ -d "$host_cmake_dir/Qt6QmlTools" ] ||
@@ -179,6 +198,60 @@ lean_qtdeclarative() {
     touch "$sources/.ekhometron-lean"
 }
 
+# Configures MODULE's sources into the build tree BUILD as the kit builds
+# them.
+configure() {
+    local module=$1 build=$2 options_name="${1}_options[@]" module_toolchain="$toolchain"
+    # qtbase with the MinGW toolchain, the rest through the toolchain qtbase
+    # installed, which adds the kit to the folders searched.
+    [ "$module" = qtbase ] || module_toolchain="$kit/lib/cmake/Qt6/qt.toolchain.cmake"
+    cmake -S "$work/sources/$module" -B "$build" -G Ninja \
+        -DCMAKE_TOOLCHAIN_FILE="$module_toolchain" \
+        -DCMAKE_BUILD_TYPE=Release \
+        -DCMAKE_INSTALL_PREFIX="$kit" \
+        -DCMAKE_PREFIX_PATH="$kit" \
+        -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="$host_cmake_dir" \
+        -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF \
+        -DBUILD_WITH_PCH=OFF \
+        "${!options_name}" >"$build.configure.log" 2>&1 ||
+        { tail -n 40 "$build.configure.log" >&2; rm -rf "$build"; exit 1; }
+}
+
+# The licences of the kit's modules (see the top), from their build trees:
+# the kit's own while it is being built, or configured anew for a kit that
+# is complete.
+gather_licenses() {
+    local module sources build out patch
+    rm -rf "$licenses" "$work/licenses-build"
+    for module in "${modules[@]}"; do
+        unpack "$module"
+        [ "$module" != qtdeclarative ] || lean_qtdeclarative
+        sources="$work/sources/$module"
+        build="$work/build/$module"
+        if [ ! -f "$build/build.ninja" ]; then
+            build="$work/licenses-build/$module"
+            mkdir -p "$build"
+            say "$module: configuring, for its licences"
+            configure "$module" "$build"
+        fi
+        say "$module: the licences of what it builds"
+        out="$licenses/$module"
+        mkdir -p "$out/qt-patches"
+        python3 "$root/packaging/windows/qt-licenses.py" "$sources" "$build" "$out" "$jobs" | sed "s/^/kit: $module: /"
+        cp "$sources/LICENSES/LGPL-3.0-only.txt" "$sources/LICENSES/GPL-3.0-only.txt" "$out/"
+        for patch in $(patches "$module"); do cp "$patch" "$out/qt-patches/"; done
+        # Debian's source package says so in debian/changelog; any other
+        # source is Qt's own release, whose .tag names its commit.
+        if [ -f "$sources/debian/changelog" ]; then
+            echo "debian $(dpkg-parsechangelog -l "$sources/debian/changelog" -S Source) $(dpkg-parsechangelog -l "$sources/debian/changelog" -S Version)" >"$out/origin"
+        else
+            echo "qt $module $qt_version $(cat "$sources/.tag" 2>/dev/null || true)" >"$out/origin"
+        fi
+    done
+    rm -rf "$work/licenses-build"
+    licenses_recipe >"$licenses/.recipe"
+}
+
 count=${#modules[@]}
 index=0
 for module in "${modules[@]}"; do
@@ -191,11 +264,6 @@ for module in "${modules[@]}"; do
     unpack "$module"
     [ "$module" != qtdeclarative ] || lean_qtdeclarative
     build="$work/build/$module"
-    options_name="${module}_options[@]"
-    # qtbase with the MinGW toolchain, the rest through the toolchain qtbase
-    # installed, which adds the kit to the folders searched.
-    module_toolchain="$toolchain"
-    [ "$module" = qtbase ] || module_toolchain="$kit/lib/cmake/Qt6/qt.toolchain.cmake"
     # A build tree of other sources (the kit's changes changed) starts anew.
     if [ -f "$build/build.ninja" ] && [ "$(cat "$build.recipe" 2>/dev/null)" != "$(recipe "$module")" ]; then
         rm -rf "$build"
@@ -204,16 +272,7 @@ for module in "${modules[@]}"; do
     recipe "$module" >"$build.recipe"
     if [ ! -f "$build/build.ninja" ]; then
         say "$module: configuring"
-        cmake -S "$work/sources/$module" -B "$build" -G Ninja \
-            -DCMAKE_TOOLCHAIN_FILE="$module_toolchain" \
-            -DCMAKE_BUILD_TYPE=Release \
-            -DCMAKE_INSTALL_PREFIX="$kit" \
-            -DCMAKE_PREFIX_PATH="$kit" \
-            -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="$host_cmake_dir" \
-            -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF \
-            -DBUILD_WITH_PCH=OFF \
-            "${!options_name}" >"$build.configure.log" 2>&1 ||
-            { tail -n 40 "$build.configure.log" >&2; rm -rf "$build"; exit 1; }
+        configure "$module" "$build"
     fi
     steps=$(ninja -C "$build" -n 2>/dev/null | grep -c '^\[' || true)
     say "$module: building ($steps steps left, $jobs jobs)"
@@ -222,6 +281,8 @@ for module in "${modules[@]}"; do
     cmake --install "$build" >"$build.install.log"
     recipe "$module" >"$kit/.ekhometron/$module.installed"
 done
+
+licenses_current || gather_licenses
 
 # The kit is complete: the build trees are no longer needed.
 rm -rf "$work/build"
