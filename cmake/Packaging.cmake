@@ -12,19 +12,13 @@
 include(GNUInstallDirs)
 
 set(ekhometron_packaging "${PROJECT_SOURCE_DIR}/packaging")
-set(ekhometron_license "${PROJECT_SOURCE_DIR}/LICENSE")
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${ekhometron_license}")
-file(STRINGS "${ekhometron_license}" ekhometron_license_lines ENCODING UTF-8)
-# The holder and year, from the line the footer shows.
-set(ekhometron_copyright "")
-foreach(line IN LISTS ekhometron_license_lines)
-    if(line MATCHES "^© ([0-9]+) ([^.(]+[^ .(])\\. Все права защищены\\.$")
-        set(ekhometron_copyright "${CMAKE_MATCH_1} ${CMAKE_MATCH_2}")
-        break()
-    endif()
-endforeach()
-if(NOT ekhometron_copyright)
-    message(FATAL_ERROR "LICENSE has no line \"© YEAR HOLDER. Все права защищены.\"")
+file(STRINGS "${EKHOMETRON_LICENSE}" ekhometron_license_lines ENCODING UTF-8)
+# The menu's footer says what LICENSE says.
+file(STRINGS "${PROJECT_SOURCE_DIR}/src/app/qml/MenuPage.qml" footer REGEX "Все права защищены" ENCODING UTF-8)
+string(FIND "${footer}" "\"${EKHOMETRON_COPYRIGHT_NOTICE}\"" at)
+if(at LESS 0)
+    message(FATAL_ERROR "The menu's footer (src/app/qml/MenuPage.qml) differs from LICENSE's "
+        "\"${EKHOMETRON_COPYRIGHT_NOTICE}\"")
 endif()
 
 if(TARGET ekhometron)
@@ -106,13 +100,13 @@ if(TARGET ekhometron)
             "Upstream-Contact: ${EKHOMETRON_CONTACT}\n"
             "\n"
             "Files: *\n"
-            "Copyright: ${ekhometron_copyright}\n"
+            "Copyright: ${EKHOMETRON_COPYRIGHT}\n"
             "License: LicenseRef-proprietary\n"
             "Comment: Qt and the other libraries the program uses come from Debian's own\n"
             " packages, under their own terms.\n"
             "\n"
             "Files: assets/images/* packaging/icons/*\n"
-            "Copyright: ${ekhometron_copyright}\n"
+            "Copyright: ${EKHOMETRON_COPYRIGHT}\n"
             "License: LicenseRef-proprietary\n"
             "Comment: The program's own pictures and icon, drawn for it by\n"
             " tools/make_images.py and packaging/make_icons.py.\n"

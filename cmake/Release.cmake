@@ -1,4 +1,11 @@
-# The release is declared once, in packaging/changelog (Debian's changelog
+# The program's terms are written once, in LICENSE, and its release once, in
+# packaging/changelog. The packages, the program's version information and
+# the menu's footer (checked in cmake/Packaging.cmake) take them from there.
+#   EKHOMETRON_LICENSE           the file
+#   EKHOMETRON_COPYRIGHT_NOTICE  "© 2026 Команда «Эхометрон». Все права защищены."
+#   EKHOMETRON_COPYRIGHT         "2026 Команда «Эхометрон»"
+#
+# The release is declared in packaging/changelog (Debian's changelog
 # format, newest entry first): its top entry gives the program's version,
 # the release date and the packages' contact. project() takes the version
 # from here; the AppStream metadata, the Debian changelog, the installer and
@@ -38,3 +45,19 @@ if(NOT EKHOMETRON_VERSION OR NOT EKHOMETRON_RELEASE_DATE)
         "or its closing line ( -- Name <address>  Day, DD Mon YYYY HH:MM:SS +ZZZZ) is missing")
 endif()
 unset(ekhometron_changelog)
+
+set(EKHOMETRON_LICENSE "${CMAKE_CURRENT_LIST_DIR}/../LICENSE")
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${EKHOMETRON_LICENSE}")
+file(STRINGS "${EKHOMETRON_LICENSE}" ekhometron_license REGEX "^© " ENCODING UTF-8)
+set(EKHOMETRON_COPYRIGHT_NOTICE "")
+foreach(line IN LISTS ekhometron_license)
+    if(line MATCHES "^© ([0-9]+ [^.(]+[^ .(])\\. Все права защищены\\.$")
+        set(EKHOMETRON_COPYRIGHT_NOTICE "${line}")
+        set(EKHOMETRON_COPYRIGHT "${CMAKE_MATCH_1}")
+        break()
+    endif()
+endforeach()
+if(NOT EKHOMETRON_COPYRIGHT_NOTICE)
+    message(FATAL_ERROR "${EKHOMETRON_LICENSE} has no line \"© YEAR HOLDER. Все права защищены.\"")
+endif()
+unset(ekhometron_license)

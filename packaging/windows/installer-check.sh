@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # The Windows installer as a user meets it, under Wine in a fresh prefix:
-# installs it silently, checks the program's folder and Start-menu entry,
+# installs it silently, checks the program's folder, its licences and its
+# Start-menu entry,
 # starts the program from that entry and shoots its window, shoots every
 # screen with the shots tool placed beside the installed program (at 100 %
 # and at 150 %), uninstalls silently, and checks that nothing of the program
-# is left: no file, no Start-menu entry, no registry key.
+# is left: no file, no Start-menu entry, no registry key. Last, started as a
+# user starts it, it shows its licence page, which is shot.
 #   packaging/windows/installer-check.sh INSTALLER SHOTS_TOOL OUTPUT_DIR
 # Needs a display (DISPLAY), Wine's 64-bit part (the installer is a 64-bit
-# program) and ImageMagick's import.
+# program), ImageMagick's import and xdotool.
 set -uo pipefail
 
 installer=$(realpath "$1")
@@ -27,6 +29,19 @@ check() {
     fi
 }
 not() { ! "$@"; }
+# Each of the kit's patches is shipped, and named by README.txt; without
+# patches README.txt says that Qt's sources are unchanged.
+patches="$(dirname "${BASH_SOURCE[0]}")/qt-patches"
+patches_shipped() {
+    local patch found=0
+    for patch in "$patches"/*.patch; do
+        [ -e "$patch" ] || continue
+        found=1
+        cmp -s "$patch" "$1/qt-patches/$(basename "$patch")" && grep -q "qt-patches/$(basename "$patch")" "$1/README.txt" ||
+            return 1
+    done
+    [ "$found" = 1 ] || grep -q "does not change Qt's sources" "$1/README.txt"
+}
 all_present() {
     local file
     for file in "$@"; do [ -f "$file" ] || return 1; done
@@ -69,6 +84,16 @@ check "the program is in C:\\Program Files\\Эхометрон" [ -f "$folder/ek
 check "the uninstaller is beside it" [ -f "$folder/Uninstall.exe" ]
 check "qt.conf, the Windows platform plugin and the Material module are beside it" \
     all_present "$folder/qt.conf" "$folder/plugins/platforms/qwindows.dll" "$folder/qml/QtQuick/Controls/Material/qmldir"
+# The program's terms, and Qt's licences with the notices of what is built
+# into its DLLs (cmake/WindowsDeploy.cmake).
+check "the program's terms, Qt's LGPL and GPL and the file that names Qt's sources are beside it" \
+    all_present "$folder/LICENSE.txt" "$folder/licenses/LGPL-3.0-only.txt" "$folder/licenses/GPL-3.0-only.txt" \
+    "$folder/licenses/README.txt"
+check "the third-party notices of Qt's DLLs are beside it (zlib, PCRE2, HarfBuzz, FreeType, libpng, libjpeg among them)" \
+    all_present "$folder"/licenses/third-party/{zlib,pcre2,harfbuzz-ng,freetype,libpng,libjpeg}.txt
+check "the kit's patches of Qt are beside it, or the sources are said to be unchanged" \
+    patches_shipped "$folder/licenses"
+echo "installer: licences: $(find "$folder/licenses" -type f | wc -l) files, $(ls "$folder/licenses/third-party" | wc -l) third-party notices"
 check "the Start menu has the program's entry" [ -f "$start_menu/Эхометрон.lnk" ]
 check "the list of installed programs has the program" uninstall_entry
 check "the registry names the program" [ "$(registry_names)" -gt "$before" ]
@@ -124,6 +149,26 @@ check "no file of the program is left${left:+: $left}" [ -z "$left" ]
 check "the list of installed programs no longer has it" not uninstall_entry
 check "no registry key of the program is left" [ "$(registry_names)" -eq "$before" ]
 "$wineserver" --kill 2>/dev/null
+
+# The licence page, the installer's second: started as a user starts it, the
+# welcome page passed with Return, shot, and the installer ended there.
+"$wine" "$installer" >/dev/null 2>&1 &
+installer_window=""
+for _ in $(seq 1 120); do
+    installer_window=$(xdotool search --name "Эхометрон" 2>/dev/null | head -n 1)
+    [ -n "$installer_window" ] && break
+    sleep 0.5
+done
+check "the installer shows its window" [ -n "$installer_window" ]
+if [ -n "$installer_window" ]; then
+    sleep 2
+    xdotool windowfocus --sync "$installer_window" key Return 2>/dev/null || xdotool key Return
+    sleep 2
+    import -window "$installer_window" "$out/licence-page.png" 2>/dev/null || import -window root "$out/licence-page.png"
+    echo "installer: the licence page: $out/licence-page.png"
+fi
+"$wineserver" --kill 2>/dev/null
+"$wineserver" --wait
 
 echo "installer: $failures failed"
 [ "$failures" -eq 0 ]
