@@ -89,8 +89,13 @@ def notice(folder, part):
                        ("Licence", "License"), ("SPDX", "LicenseId")):
         if part.get(key):
             lines.append(f"{label}: {part[key]}")
-    lines += ["", part.get("Copyright", "").strip(), ""]
-    for name in part.get("LicenseFile", "").split():
+    lines.append("")
+    if part.get("Copyright", "").strip():
+        lines += [part["Copyright"].strip(), ""]
+    if part.get("CopyrightFile") and os.path.isfile(os.path.join(folder, part["CopyrightFile"])):
+        with open(os.path.join(folder, part["CopyrightFile"]), encoding="utf-8", errors="replace") as stream:
+            lines += [stream.read().strip(), ""]
+    for name in part.get("LicenseFiles", part.get("LicenseFile", "").split()):
         path = os.path.join(folder, name)
         if os.path.isfile(path):
             with open(path, encoding="utf-8", errors="replace") as stream:
