@@ -9,6 +9,7 @@
 #   5. the installer run silently in a fresh prefix, the installed program
 #      started and shot on every screen, then uninstalled, and checked that
 #      nothing of it is left.
+# The ZIP is checked for the program's terms and Qt's licences too.
 # Closes with the same line as ./dev test: "Total: N passed, N failed".
 #   packaging/windows/build-and-test.sh [ctest arguments]
 set -euo pipefail
@@ -120,8 +121,13 @@ new_prefix "$build/wine-portable"
 portable_version=$("$wine" "$portable_exe" --version 2>&1 | tr -d '\r' || true)
 "$wineserver" --wait
 echo "$portable_version"
+# It carries the same terms and licences as the installed folder.
+portable_dir=$(dirname "$portable_exe")
+ls "$portable_dir/LICENSE.txt" "$portable_dir/licenses/README.txt" "$portable_dir/licenses/LGPL-3.0-only.txt" || true
+echo "windows: the ZIP's licences: $(find "$portable_dir/licenses" -type f 2>/dev/null | wc -l) files"
 portable_status=1
-[[ "$portable_version" == "Эхометрон "* ]] && portable_status=0
+[[ "$portable_version" == "Эхометрон "* ]] && [ -f "$portable_dir/LICENSE.txt" ] &&
+    [ -f "$portable_dir/licenses/README.txt" ] && [ -f "$portable_dir/licenses/LGPL-3.0-only.txt" ] && portable_status=0
 summarise Portable "$portable_status"
 
 say "installing, starting and uninstalling under Wine"
