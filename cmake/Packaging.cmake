@@ -14,11 +14,19 @@ include(GNUInstallDirs)
 set(ekhometron_packaging "${PROJECT_SOURCE_DIR}/packaging")
 file(STRINGS "${EKHOMETRON_LICENSE}" ekhometron_license_lines ENCODING UTF-8)
 # The menu's footer says what LICENSE says.
-file(STRINGS "${PROJECT_SOURCE_DIR}/src/app/qml/MenuPage.qml" footer REGEX "Все права защищены" ENCODING UTF-8)
+file(GLOB_RECURSE menu_page "${PROJECT_SOURCE_DIR}/src/*/MenuPage.qml")
+file(STRINGS "${menu_page}" footer REGEX "Все права защищены" ENCODING UTF-8)
 string(FIND "${footer}" "\"${EKHOMETRON_COPYRIGHT_NOTICE}\"" at)
 if(at LESS 0)
-    message(FATAL_ERROR "The menu's footer (src/app/qml/MenuPage.qml) differs from LICENSE's "
+    message(FATAL_ERROR "The menu's footer (${menu_page}) differs from LICENSE's "
         "\"${EKHOMETRON_COPYRIGHT_NOTICE}\"")
+endif()
+if(WIN32)
+    # LICENSE as Windows reads it: UTF-8 with its byte-order mark (which
+    # tells a Unicode NSIS and old Notepads the encoding) and CRLF.
+    string(ASCII 239 187 191 utf8_bom)
+    list(JOIN ekhometron_license_lines "\r\n" text)
+    file(WRITE "${PROJECT_BINARY_DIR}/packaging/LICENSE.txt" "${utf8_bom}${text}\r\n")
 endif()
 
 if(TARGET ekhometron)
@@ -73,11 +81,8 @@ if(TARGET ekhometron)
             set(DEPLOY_LICENSES \"${QT6_INSTALL_PREFIX}/.ekhometron/licenses\")
             include(\"${PROJECT_SOURCE_DIR}/cmake/WindowsDeploy.cmake\")
         ")
-        # The program's own terms beside it, as Windows programs keep them
-        # (Notepad reads UTF-8 and CRLF); the installer shows them too.
-        string(ASCII 239 187 191 utf8_bom)
-        list(JOIN ekhometron_license_lines "\r\n" text)
-        file(WRITE "${PROJECT_BINARY_DIR}/packaging/LICENSE.txt" "${utf8_bom}${text}\r\n")
+        # The program's own terms beside it, as Windows programs keep them;
+        # the installer shows them too.
         install(FILES "${PROJECT_BINARY_DIR}/packaging/LICENSE.txt" DESTINATION .)
     elseif(UNIX AND NOT APPLE)
         # /usr/share/doc/ekhometron: the copyright file in Debian's
@@ -167,9 +172,7 @@ if(WIN32)
     set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
     set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
     set(CPACK_NSIS_MUI_FINISHPAGE_RUN "ekhometron.exe")
-    # The licence page before the installation: the program's terms, as a
-    # UTF-8 text with its byte-order mark, which a Unicode NSIS reads as
-    # UTF-8.
+    # The licence page before the installation: the program's terms.
     set(CPACK_RESOURCE_FILE_LICENSE "${PROJECT_BINARY_DIR}/packaging/LICENSE.txt")
     # CMake's uninstaller removes the program's key under the vendor's and
     # leaves the vendor's key behind, empty: the program's own leftover.
