@@ -136,17 +136,42 @@ std::vector<int> keptPixels(int boxSize, int margin, const Plateau& plateau)
 
 } // namespace
 
-Shadow materialShadow(int elevation)
+Shadow materialShadow(double elevation)
 {
-    return shadowOf(_materialTable[static_cast<std::size_t>(std::clamp(elevation, 0, 24))]);
+    const double clamped = std::isnan(elevation) ? 0 : std::clamp(elevation, 0.0, 24.0);
+    const auto low = static_cast<std::size_t>(std::floor(clamped));
+    const std::size_t high = std::min<std::size_t>(low + 1, 24);
+    const double t = clamped - static_cast<double>(low);
+    const auto between = [t](double a, double b) { return t == 0 ? a : a + (b - a) * t; };
+    Shadow shadow;
+    for (std::size_t i = 0; i < shadow.size(); ++i) {
+        const auto& a = _materialTable[low][i];
+        const auto& b = _materialTable[high][i];
+        shadow[i] = {between(a[0], b[0]), between(a[1], b[1]), between(a[2], b[2]), _opacities[i]};
+    }
+    return shadow;
 }
 
-Shadow shadowOf(const std::array<std::array<double, 3>, 3>& geometry)
+Shadow scaledShadow(const Shadow& shadow, double factor)
 {
-    Shadow shadow;
-    for (std::size_t i = 0; i < shadow.size(); ++i)
-        shadow[i] = {geometry[i][0], geometry[i][1], geometry[i][2], _opacities[i]};
-    return shadow;
+    Shadow scaled = shadow;
+    for (ShadowLayer& layer : scaled) {
+        layer.offsetY *= factor;
+        layer.blur *= factor;
+        layer.spread *= factor;
+    }
+    return scaled;
+}
+
+int shadowMargin(double radius, std::span<const ShadowLayer> layers)
+{
+    // The glow's quad reaches blur / 2 + min(blur + radius, ...) beyond the
+    // spread box, which the offset moves down.
+    double reach = 0;
+    for (const ShadowLayer& layer : layers)
+        reach = std::max(reach, std::abs(layer.offsetY) + std::max(0.0, layer.spread) + 1.5 * layer.blur +
+                                    std::max(0.0, radius));
+    return static_cast<int>(std::ceil(reach)) + 1;
 }
 
 double shadowCoverage(double boxWidth, double boxHeight, double radius, std::span<const ShadowLayer> layers,

@@ -7,7 +7,8 @@ import Ekhometron
 // least 250 by 50; the label stands as written (no capitals). Its face is
 // the one every button has, shadow and ink included, drawn without shader
 // effects. Space presses it, as the toolkit does; Return and Enter press it
-// too, as a desktop's buttons answer them, instead of calculating.
+// too, as a desktop's buttons answer them, instead of calculating. A screen
+// reader's press action is the toolkit's own.
 Button {
     id: control
 
@@ -24,25 +25,15 @@ Button {
 
     Accessible.role: Accessible.Button
     Accessible.name: text
-    // A screen reader's press action presses the button.
-    Accessible.onPressAction: {
-        if (enabled)
-            clicked();
-    }
-    // One press for one stroke of the key: a held key would press again
-    // whatever screen the first press led to.
-    Keys.onReturnPressed: event => pressByKey(event)
-    Keys.onEnterPressed: event => pressByKey(event)
-    function pressByKey(event: KeyEvent) {
-        if (!event.isAutoRepeat)
-            clicked();
-    }
+    // Space, Return and Enter press it once however long they are held.
+    ButtonKeys.onActivated: clicked()
+    down: pressed || ButtonKeys.held
 
     background: ButtonFace {
         implicitWidth: 64
         implicitHeight: control.Material.buttonHeight
         radius: 2
-        pressed: control.pressed
+        pressed: control.down
         down: control.down
         hovered: control.hovered
         visualFocus: control.visualFocus
