@@ -7,8 +7,7 @@ import Ekhometron
 // least 250 by 50; the label stands as written (no capitals). Its face is
 // the one every button has, shadow and ink included, drawn without shader
 // effects. Space presses it, as the toolkit does; Return and Enter press it
-// too, as a desktop's buttons answer them, instead of calculating. A screen
-// reader's press action is the toolkit's own.
+// too, as a desktop's buttons answer them, instead of calculating.
 Button {
     id: control
 
@@ -25,6 +24,11 @@ Button {
 
     Accessible.role: Accessible.Button
     Accessible.name: text
+    // A screen reader's press action presses the button.
+    Accessible.onPressAction: {
+        if (enabled)
+            clicked();
+    }
     // Space, Return and Enter press it once however long they are held.
     ButtonKeys.onActivated: clicked()
     down: pressed || ButtonKeys.held
