@@ -65,7 +65,7 @@ void ButtonFaces::initTestCase()
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
     qInfo("scale %.2f, %s scene graph", m_window->effectiveDevicePixelRatio(),
           m_window->rendererInterface()->graphicsApi() == QSGRendererInterface::Software ? "software"
-                                                                                             : "hardware");
+                                                                                         : "hardware");
 }
 
 void ButtonFaces::init()
@@ -124,17 +124,18 @@ void ButtonFaces::shadowBelowTheButton()
             beside += background;
             // The shadow's coverage at the centre of the device pixel drawn.
             const QPointF at = item->mapToScene(QPointF(x, item->height() + 1)) * scale;
-            const QPointF centre = item->mapFromScene(
-                QPointF(std::floor(at.x()) + 0.5, std::floor(at.y()) + 0.5) / scale);
-            expected += background * (1 - ekhometron::shadowCoverage(item->width(), item->height(), radius, layers,
-                                                                       centre.x(), centre.y()));
+            const QPointF centre =
+                item->mapFromScene(QPointF(std::floor(at.x()) + 0.5, std::floor(at.y()) + 0.5) / scale);
+            expected += background * (1 - ekhometron::shadowCoverage(item->width(), item->height(), radius,
+                                                                     layers, centre.x(), centre.y()));
         }
         below /= samples;
         beside /= samples;
         expected /= samples;
         qInfo("%s: luminance %d just below the button (Material's shadow: %.0f), %d beside it", name, below,
               expected, beside);
-        QVERIFY2(below <= beside - 8, qPrintable(QStringLiteral("%1: no shadow below it").arg(QLatin1String(name))));
+        QVERIFY2(below <= beside - 8,
+                 qPrintable(QStringLiteral("%1: no shadow below it").arg(QLatin1String(name))));
         // Where the box's edge falls between two device pixels (50 at 125 %),
         // either scene graph may put the picture's half a pixel off, which
         // changes this steepest part of the shadow by up to 8.
@@ -171,7 +172,8 @@ void ButtonFaces::inkStaysInTheShape()
     const QImage shown = grab();
     QList<QQuickItem*> inks;
     for (QQuickItem* child : item->findChildren<QQuickItem*>()) {
-        if (child->objectName() == QLatin1String("ripple") || child->objectName() == QLatin1String("focusRing")) {
+        if (child->objectName() == QLatin1String("ripple") ||
+            child->objectName() == QLatin1String("focusRing")) {
             child->setVisible(false);
             inks.append(child);
         }
@@ -272,7 +274,7 @@ void ButtonFaces::heldKeyPressesOnce()
 int main(int argc, char* argv[])
 {
     ekhometron::useRenderer(qgetenv("EKHOMETRON_TEST_RENDERER") == "gpu" ? ekhometron::Renderer::Gpu
-                                                                           : ekhometron::Renderer::Software);
+                                                                         : ekhometron::Renderer::Software);
     ekhometron::setUpStyle();
     QGuiApplication app(argc, argv);
     ButtonFaces test;

@@ -26,8 +26,7 @@ void InkWave::paint(QPainter* painter)
 
 namespace {
 
-template <typename T>
-bool assign(T& member, const T& value)
+template <typename T> bool assign(T& member, const T& value)
 {
     if (member == value)
         return false;

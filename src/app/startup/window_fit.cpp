@@ -7,7 +7,8 @@
 
 namespace ekhometron {
 
-QRect fittedGeometry(QSize wanted, QSize minimum, const QRect& available, const QMargins& frame, QPoint placed)
+QRect fittedGeometry(QSize wanted, QSize minimum, const QRect& available, const QMargins& frame,
+                     QPoint placed)
 {
     const int frameWidth = frame.left() + frame.right();
     const int frameHeight = frame.top() + frame.bottom();
@@ -19,8 +20,10 @@ QRect fittedGeometry(QSize wanted, QSize minimum, const QRect& available, const 
     const auto within = [](int at, int length, int start, int room) {
         return std::max(start, std::min(at, start + room - length));
     };
-    const int left = within(placed.x() - frame.left(), size.width() + frameWidth, available.left(), available.width());
-    const int top = within(placed.y() - frame.top(), size.height() + frameHeight, available.top(), available.height());
+    const int left =
+        within(placed.x() - frame.left(), size.width() + frameWidth, available.left(), available.width());
+    const int top =
+        within(placed.y() - frame.top(), size.height() + frameHeight, available.top(), available.height());
     return QRect(QPoint(left + frame.left(), top + frame.top()), size);
 }
 
@@ -29,8 +32,8 @@ void fitToScreen(QWindow& window, QSize wanted)
     const QScreen* screen = window.screen();
     if (!screen)
         return;
-    const QRect fitted =
-        fittedGeometry(wanted, window.minimumSize(), screen->availableGeometry(), window.frameMargins(), window.position());
+    const QRect fitted = fittedGeometry(wanted, window.minimumSize(), screen->availableGeometry(),
+                                        window.frameMargins(), window.position());
     // Moved only where it must be: the system's own placement stands.
     if (fitted.size() != window.size())
         window.resize(fitted.size());

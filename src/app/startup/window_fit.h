@@ -16,7 +16,8 @@ namespace ekhometron {
 // never below the minimum; moved only as far as needed to stand wholly on
 // that area. The result is the inside's geometry, as QWindow::setGeometry
 // takes it.
-QRect fittedGeometry(QSize wanted, QSize minimum, const QRect& available, const QMargins& frame, QPoint placed);
+QRect fittedGeometry(QSize wanted, QSize minimum, const QRect& available, const QMargins& frame,
+                     QPoint placed);
 
 // Fits the window to the available area of the screen it is on, with the
 // frame it has now (none is known on X11 until the window manager has framed
