@@ -4,6 +4,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <cmath>
 
 namespace ekhometron {
 
@@ -32,8 +33,14 @@ void fitToScreen(QWindow& window, QSize wanted)
     const QScreen* screen = window.screen();
     if (!screen)
         return;
-    const QRect fitted = fittedGeometry(wanted, window.minimumSize(), screen->availableGeometry(),
-                                        window.frameMargins(), window.position());
+    // Qt gives the frame in logical pixels, rounded: at 150 % a frame of 25
+    // device pixels becomes 17 or 16, and the window's lower edge could fall
+    // one pixel off the screen.
+    QMargins frame = window.frameMargins();
+    if (const qreal ratio = window.devicePixelRatio(); ratio != std::floor(ratio))
+        frame += QMargins(0, 0, 1, 1);
+    const QRect fitted =
+        fittedGeometry(wanted, window.minimumSize(), screen->availableGeometry(), frame, window.position());
     // Moved only where it must be: the system's own placement stands.
     if (fitted.size() != window.size())
         window.resize(fitted.size());
