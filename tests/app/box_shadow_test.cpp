@@ -1,4 +1,5 @@
 #include "box_shadow.h"
+#include "shadow_reference.h"
 
 #include <gtest/gtest.h>
 
@@ -41,7 +42,8 @@ std::vector<Box> boxes()
 }
 
 class BoxShadows : public ::testing::TestWithParam<Box>
-{};
+{
+};
 
 // The picture, stretched as a nine-patch (borders as they are, the middle
 // column and row over the rest), is the shadow at every pixel.
@@ -68,10 +70,10 @@ TEST_P(BoxShadows, NinePatchIsTheShadowEverywhere)
     int worst = 0;
     for (int y = 0; y < fullHeight; ++y) {
         for (int x = 0; x < fullWidth; ++x) {
-            const double exact =
-                shadowCoverage(box.width, box.height, box.radius, box.shadow, x - margin + 0.5, y - margin + 0.5);
-            const int drawn = picture.alpha[static_cast<std::size_t>(source(y, fullHeight, picture.height) * picture.width +
-                                                                     source(x, fullWidth, picture.width))];
+            const double exact = reference::shadowCoverage(box.width, box.height, box.radius, box.shadow,
+                                                           x - margin + 0.5, y - margin + 0.5);
+            const int drawn = picture.alpha[static_cast<std::size_t>(
+                source(y, fullHeight, picture.height) * picture.width + source(x, fullWidth, picture.width))];
             worst = std::max(worst, std::abs(drawn - static_cast<int>(std::lround(exact * 255))));
         }
     }
@@ -91,7 +93,8 @@ TEST_P(BoxShadows, MarginHoldsTheWholeShadow)
     }
     for (int y = 0; y < picture.height; ++y) {
         EXPECT_EQ(picture.alpha[static_cast<std::size_t>(y * picture.width)], 0) << "left, row " << y;
-        EXPECT_EQ(picture.alpha[static_cast<std::size_t>(y * picture.width + picture.width - 1)], 0) << "right, row " << y;
+        EXPECT_EQ(picture.alpha[static_cast<std::size_t>(y * picture.width + picture.width - 1)], 0)
+            << "right, row " << y;
     }
 }
 
@@ -117,8 +120,9 @@ TEST(MaterialShadow, MatchesMaterialsOwnBesideAMenuButton)
         int drawn;
     } columns[] = {{239, 210}, {238, 212}, {238, 215}, {238, 216}, {238, 218}, {238, 220}};
     for (int k = 0; k < 6; ++k) {
-        const double covered = shadowCoverage(500, 67, 25, shadow, -0.5 - k, 33.5);
-        EXPECT_NEAR(columns[k].background * (1 - covered), columns[k].drawn, 1.5) << "column " << k + 1 << " left";
+        const double covered = reference::shadowCoverage(500, 67, 25, shadow, -0.5 - k, 33.5);
+        EXPECT_NEAR(columns[k].background * (1 - covered), columns[k].drawn, 1.5)
+            << "column " << k + 1 << " left";
     }
 }
 
@@ -165,8 +169,9 @@ TEST(MaterialShadow, ScaledIsTheSameShadowInDevicePixels)
     for (const double scale : {1.25, 1.5, 2.0}) {
         const Shadow device = scaledShadow(logical, scale);
         for (const auto& [x, y] : {std::pair{-3.5, 33.5}, {250.0, 69.5}, {-2.0, 70.0}, {10.0, -1.5}}) {
-            EXPECT_NEAR(shadowCoverage(500 * scale, 67 * scale, 25 * scale, device, x * scale, y * scale),
-                        shadowCoverage(500, 67, 25, logical, x, y), 1e-9)
+            EXPECT_NEAR(
+                reference::shadowCoverage(500 * scale, 67 * scale, 25 * scale, device, x * scale, y * scale),
+                reference::shadowCoverage(500, 67, 25, logical, x, y), 1e-9)
                 << "at " << scale << ", (" << x << ", " << y << ")";
         }
     }

@@ -4,6 +4,7 @@
 // scale (QT_SCALE_FACTOR; EKHOMETRON_TEST_RENDERER=software|gpu).
 #include "app_setup.h"
 #include "box_shadow.h"
+#include "shadow_reference.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -126,8 +127,9 @@ void ButtonFaces::shadowBelowTheButton()
             const QPointF at = item->mapToScene(QPointF(x, item->height() + 1)) * scale;
             const QPointF centre =
                 item->mapFromScene(QPointF(std::floor(at.x()) + 0.5, std::floor(at.y()) + 0.5) / scale);
-            expected += background * (1 - ekhometron::shadowCoverage(item->width(), item->height(), radius,
-                                                                     layers, centre.x(), centre.y()));
+            expected +=
+                background * (1 - ekhometron::reference::shadowCoverage(item->width(), item->height(), radius,
+                                                                        layers, centre.x(), centre.y()));
         }
         below /= samples;
         beside /= samples;

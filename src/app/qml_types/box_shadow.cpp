@@ -88,13 +88,6 @@ double profile(double start, double length, double ramp, double at)
     return distance <= 0 ? 0 : smoothstep(ramp, distance);
 }
 
-double layerCoverage(const Glow& glow, double across, double down)
-{
-    const double strength = across * down;
-    const double kept = std::clamp((strength - _edgeSpread) / (1 - 2 * _edgeSpread), 0.0, 1.0);
-    return glow.opacity * kept * kept;
-}
-
 // Where, counted from the box's edge inwards, every layer's ramp along an
 // axis has ended (before and after the box: the offset moves the glow down).
 struct Plateau
@@ -172,19 +165,6 @@ int shadowMargin(double radius, std::span<const ShadowLayer> layers)
         reach = std::max(reach, std::abs(layer.offsetY) + std::max(0.0, layer.spread) + 1.5 * layer.blur +
                                     std::max(0.0, radius));
     return static_cast<int>(std::ceil(reach)) + 1;
-}
-
-double shadowCoverage(double boxWidth, double boxHeight, double radius, std::span<const ShadowLayer> layers,
-                      double x, double y)
-{
-    double clear = 1;
-    for (const ShadowLayer& layer : layers) {
-        const Glow glow = glowOf(boxWidth, boxHeight, radius, layer);
-        const double across = profile(glow.left, glow.width, glow.ramp, x);
-        const double down = profile(glow.top, glow.height, glow.ramp, y);
-        clear *= 1 - layerCoverage(glow, across, down);
-    }
-    return 1 - clear;
 }
 
 ShadowPicture drawShadow(int boxWidth, int boxHeight, double radius, std::span<const ShadowLayer> layers,

@@ -39,11 +39,6 @@ Shadow scaledShadow(const Shadow& shadow, double factor);
 // every layer's coverage is nought.
 int shadowMargin(double radius, std::span<const ShadowLayer> layers);
 
-// How much of the pixel whose centre is (x, y) the shadow covers, 0 to 1; in
-// the coordinates of the box, whose top-left corner is (0, 0).
-double shadowCoverage(double boxWidth, double boxHeight, double radius, std::span<const ShadowLayer> layers,
-                      double x, double y);
-
 // A picture of the shadow around a box of whole-pixel size: the box with
 // `margin` pixels on every side, as premultiplied black, one alpha byte per
 // pixel, row by row. Where the shadow is constant along a stretch of either

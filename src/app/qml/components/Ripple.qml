@@ -1,9 +1,9 @@
 import QtQuick
 import Ekhometron
 
-// Material's ink, drawn with plain rectangles: a tint over the face while
-// the control is active (pressed or keyboard-focused, and hovered where the
-// control says so), and, from a press held for 80 ms, a circle that grows
+// Material's ink, drawn without shader effects: a tint over the face while
+// the control is active (pressed or hovered, as the face says), and, from a
+// press held for 80 ms, a circle that grows
 // out of the pressed point until it covers the face and fades once the press
 // ends. Both stay within the face's rounded shape (clipRadius), the circle
 // cut to it as it is painted: a clip is a plain rectangle to the software
