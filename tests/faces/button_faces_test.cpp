@@ -138,9 +138,9 @@ void ButtonFaces::shadowBelowTheButton()
               expected, beside);
         QVERIFY2(below <= beside - 8,
                  qPrintable(QStringLiteral("%1: no shadow below it").arg(QLatin1String(name))));
-        // Where the box's edge falls between two device pixels (50 at 125 %),
-        // either scene graph may put the picture's half a pixel off, which
-        // changes this steepest part of the shadow by up to 8.
+        // The picture is made for the box's size in whole device pixels: at
+        // 125 % the 50-pixel button is 62.5 device pixels high, drawn as 63,
+        // which moves this steepest part of the shadow by half a pixel (8).
         QVERIFY2(std::abs(below - expected) <= 10,
                  qPrintable(QStringLiteral("%1: not Material's shadow below it").arg(QLatin1String(name))));
     }

@@ -74,12 +74,16 @@ struct Span
     double length = 0;
 };
 
-std::array<Span, 3> spans(int picture, int margin, double box, double scale)
+// The picture is drawn at one of its pixels per device pixel, box included
+// (made for the box's size rounded to device pixels), so that its pixels
+// meet the screen's where the box's corner does: no scene graph has to pick
+// between two of them.
+std::array<Span, 3> spans(int picture, int margin, int box, double scale)
 {
     const int before = (picture - 1) / 2;
     const int after = picture - 1 - before;
     const double start = -margin / scale;
-    const double end = box + margin / scale;
+    const double end = (box + margin) / scale;
     return {{{0, double(before), start, before / scale},
              {double(before), 1, start + before / scale, end - start - (before + after) / scale},
              {double(before + 1), double(after), end - after / scale, after / scale}}};
@@ -157,8 +161,8 @@ QSGNode* ElevationShadow::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
         node->margin = margin;
         node->pictureSize = QSize(picture.width, picture.height);
     }
-    const auto across = spans(node->pictureSize.width(), node->margin, width(), scale);
-    const auto down = spans(node->pictureSize.height(), node->margin, height(), scale);
+    const auto across = spans(node->pictureSize.width(), node->margin, key.width, scale);
+    const auto down = spans(node->pictureSize.height(), node->margin, key.height, scale);
     for (std::size_t row = 0; row < 3; ++row) {
         for (std::size_t column = 0; column < 3; ++column) {
             QSGImageNode* piece = node->pieces[row * 3 + column];
