@@ -2,9 +2,10 @@ import QtQuick
 import QtTest
 import Ekhometron
 
-// The raised buttons' shadow pictures and ink, which every scene graph draws:
-// the shadow follows the elevation, the ink answers a press as Material's,
-// and both kinds of button answer every state with the same face.
+// The raised buttons' shadow and ink, which every scene graph draws: the
+// shadow follows the elevation, the ink answers a press as Material's, the
+// keyboard's focus is a ring of its own, and both kinds of button answer
+// every state with the same face. (button_faces_test reads their pixels.)
 Item {
     id: root
 
@@ -38,40 +39,39 @@ Item {
             return button;
         }
 
-        // The picture is there, and as a nine-patch its middle is one pixel
-        // wide and high, stretched over the box it lies under.
-        function verifyPicture(shadow, face) {
-            tryCompare(shadow, "status", Image.Ready);
-            compare(shadow.width, face.width + 2 * shadow.margin);
-            compare(shadow.height, face.height + 2 * shadow.margin);
-            compare(shadow.border.left + shadow.border.right + 1, shadow.implicitWidth);
-            compare(shadow.border.top + shadow.border.bottom + 1, shadow.implicitHeight);
-            verify(shadow.implicitWidth > 2 * shadow.margin, "the picture reaches beyond the margins");
+        // The shadow lies under the whole face.
+        function verifyShadow(shadow, face) {
+            compare(shadow.x, 0);
+            compare(shadow.y, 0);
+            compare(shadow.width, face.width);
+            compare(shadow.height, face.height);
+            compare(shadow.radius, face.radius);
+            verify(shadow.z < 0, "beneath the face");
         }
 
         function test_menuShadowRisesWithThePress() {
             const button = make(menuButtonComponent);
             const shadow = findChild(button, "shadow");
-            verifyPicture(shadow, button.background);
-            // Material's elevation 5: key, penumbra, ambient.
-            compare(shadow.layers.join(","), "3,5,-1,5,8,0,1,14,0");
+            verifyShadow(shadow, button.background);
+            compare(shadow.elevation, Theme.menuButtonElevation);
             mousePress(button);
-            // Elevation 10 once the 200 ms change is over.
-            tryVerify(() => shadow.layers.join(",") === "6,6,-3,10,14,1,4,18,3", 1000);
-            verifyPicture(shadow, button.background);
+            // Through the elevations between, over 200 ms.
+            tryVerify(() => shadow.elevation > Theme.menuButtonElevation
+                      && shadow.elevation < Theme.menuButtonPressedElevation, 1000);
+            tryCompare(shadow, "elevation", Theme.menuButtonPressedElevation, 1000);
             mouseMove(button, -20, -20);
             mouseRelease(button, -20, -20);
-            tryVerify(() => shadow.layers.join(",") === "3,5,-1,5,8,0,1,14,0", 1000);
+            tryCompare(shadow, "elevation", Theme.menuButtonElevation, 1000);
         }
 
+        // Material's raised button: elevation 2, and 8 while pressed.
         function test_buttonShadowIsMaterials() {
             const button = make(colouredButtonComponent);
             const shadow = findChild(button, "shadow");
-            verifyPicture(shadow, button.background);
+            verifyShadow(shadow, button.background);
             compare(shadow.elevation, 2);
             mousePress(button);
             compare(shadow.elevation, 8);
-            verifyPicture(shadow, button.background);
             mouseRelease(button);
             compare(shadow.elevation, 2);
         }
@@ -85,10 +85,12 @@ Item {
             tryCompare(tint, "opacity", 1, 1000);
             tryVerify(() => findChild(ripple, "wave") !== null, 1000);
             const wave = findChild(ripple, "wave");
-            tryVerify(() => wave.width > 0.5 * ripple.diameter, 1000);
-            verify(wave.width <= ripple.diameter);
-            compare(wave.width, wave.height);
-            compare(wave.radius, wave.width / 2);
+            tryVerify(() => wave.diameter > 0.5 * ripple.diameter, 1000);
+            verify(wave.diameter <= ripple.diameter);
+            // Cut to the face's rounded shape.
+            compare(wave.width, ripple.width);
+            compare(wave.height, ripple.height);
+            compare(wave.radius, button.background.radius);
             mouseRelease(button, 40, 20);
             tryVerify(() => wave.opacity < 1, 1000);
             tryVerify(() => findChild(ripple, "wave") === null, 1000);
@@ -111,12 +113,12 @@ Item {
         // shadow under it, the face's and the label's colours.
         function test_bothKindsAnswerEachStateAlike_data() {
             return [
-                { tag: "at rest", state: "rest", ink: false, shadow: true, enabled: true },
-                { tag: "under the mouse", state: "hovered", ink: true, shadow: true, enabled: true },
-                { tag: "pressed", state: "pressed", ink: true, shadow: true, enabled: true },
-                { tag: "focused from the keyboard", state: "focused", ink: true, shadow: true, enabled: true },
+                { tag: "at rest", state: "rest", ink: false, ring: false, shadow: true, enabled: true },
+                { tag: "under the mouse", state: "hovered", ink: true, ring: false, shadow: true, enabled: true },
+                { tag: "pressed", state: "pressed", ink: true, ring: false, shadow: true, enabled: true },
+                { tag: "focused from the keyboard", state: "focused", ink: false, ring: true, shadow: true, enabled: true },
                 // Pointed at, pressed, offered the focus: it takes none of it.
-                { tag: "disabled", state: "disabled", ink: false, shadow: false, enabled: false }
+                { tag: "disabled", state: "disabled", ink: false, ring: false, shadow: false, enabled: false }
             ];
         }
 
@@ -147,6 +149,7 @@ Item {
                 compare(ripple.active, data.ink, "the ink");
                 if (data.ink)
                     tryCompare(findChild(ripple, "tint"), "opacity", 1, 1000);
+                compare(findChild(face, "focusRing").visible, data.ring, "the focus ring");
                 compare(findChild(face, "shadow").visible, data.shadow, "the shadow");
                 compare(face.color, data.enabled ? Theme.lightBlue : Theme.buttonDisabledColor);
                 looks.push({ face: face.color, ink: ripple.color, label: button.contentItem.color });
@@ -167,7 +170,7 @@ Item {
             const button = make(menuButtonComponent);
             const ripple = findChild(button, "ripple");
             compare(findChild(ripple, "tint"), null);
-            button.forceActiveFocus(Qt.TabFocusReason);
+            mouseMove(button);
             tryVerify(() => findChild(ripple, "tint") !== null, 1000);
             tryCompare(findChild(ripple, "tint"), "opacity", 1, 1000);
         }

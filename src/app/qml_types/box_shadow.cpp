@@ -88,13 +88,6 @@ double profile(double start, double length, double ramp, double at)
     return distance <= 0 ? 0 : smoothstep(ramp, distance);
 }
 
-double layerCoverage(const Glow& glow, double across, double down)
-{
-    const double strength = across * down;
-    const double kept = std::clamp((strength - _edgeSpread) / (1 - 2 * _edgeSpread), 0.0, 1.0);
-    return glow.opacity * kept * kept;
-}
-
 // Where, counted from the box's edge inwards, every layer's ramp along an
 // axis has ended (before and after the box: the offset moves the glow down).
 struct Plateau
@@ -136,30 +129,42 @@ std::vector<int> keptPixels(int boxSize, int margin, const Plateau& plateau)
 
 } // namespace
 
-Shadow materialShadow(int elevation)
+Shadow materialShadow(double elevation)
 {
-    return shadowOf(_materialTable[static_cast<std::size_t>(std::clamp(elevation, 0, 24))]);
-}
-
-Shadow shadowOf(const std::array<std::array<double, 3>, 3>& geometry)
-{
+    const double clamped = std::isnan(elevation) ? 0 : std::clamp(elevation, 0.0, 24.0);
+    const auto low = static_cast<std::size_t>(std::floor(clamped));
+    const std::size_t high = std::min<std::size_t>(low + 1, 24);
+    const double t = clamped - static_cast<double>(low);
+    const auto between = [t](double a, double b) { return t == 0 ? a : a + (b - a) * t; };
     Shadow shadow;
-    for (std::size_t i = 0; i < shadow.size(); ++i)
-        shadow[i] = {geometry[i][0], geometry[i][1], geometry[i][2], _opacities[i]};
+    for (std::size_t i = 0; i < shadow.size(); ++i) {
+        const auto& a = _materialTable[low][i];
+        const auto& b = _materialTable[high][i];
+        shadow[i] = {between(a[0], b[0]), between(a[1], b[1]), between(a[2], b[2]), _opacities[i]};
+    }
     return shadow;
 }
 
-double shadowCoverage(double boxWidth, double boxHeight, double radius, std::span<const ShadowLayer> layers,
-                      double x, double y)
+Shadow scaledShadow(const Shadow& shadow, double factor)
 {
-    double clear = 1;
-    for (const ShadowLayer& layer : layers) {
-        const Glow glow = glowOf(boxWidth, boxHeight, radius, layer);
-        const double across = profile(glow.left, glow.width, glow.ramp, x);
-        const double down = profile(glow.top, glow.height, glow.ramp, y);
-        clear *= 1 - layerCoverage(glow, across, down);
+    Shadow scaled = shadow;
+    for (ShadowLayer& layer : scaled) {
+        layer.offsetY *= factor;
+        layer.blur *= factor;
+        layer.spread *= factor;
     }
-    return 1 - clear;
+    return scaled;
+}
+
+int shadowMargin(double radius, std::span<const ShadowLayer> layers)
+{
+    // The glow's quad reaches blur / 2 + min(blur + radius, ...) beyond the
+    // spread box, which the offset moves down.
+    double reach = 0;
+    for (const ShadowLayer& layer : layers)
+        reach = std::max(reach, std::abs(layer.offsetY) + std::max(0.0, layer.spread) + 1.5 * layer.blur +
+                                    std::max(0.0, radius));
+    return static_cast<int>(std::ceil(reach)) + 1;
 }
 
 ShadowPicture drawShadow(int boxWidth, int boxHeight, double radius, std::span<const ShadowLayer> layers,

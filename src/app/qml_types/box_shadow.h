@@ -27,16 +27,17 @@ struct ShadowLayer
 using Shadow = std::array<ShadowLayer, 3>;
 
 // Material's standard shadow for an elevation (0 to 24; outside clamped).
-Shadow materialShadow(int elevation);
+// Between two whole elevations, as while a button's elevation animates, each
+// layer's geometry lies as far between the two rows of Material's table.
+Shadow materialShadow(double elevation);
 
-// The three layers with their usual opacities (0.2, 0.14, 0.12) and the
-// given (offsetY, blur, spread) each.
-Shadow shadowOf(const std::array<std::array<double, 3>, 3>& geometry);
+// The same shadow measured in pixels `factor` times smaller (device pixels
+// of a screen scaled by that factor).
+Shadow scaledShadow(const Shadow& shadow, double factor);
 
-// How much of the pixel whose centre is (x, y) the shadow covers, 0 to 1; in
-// the coordinates of the box, whose top-left corner is (0, 0).
-double shadowCoverage(double boxWidth, double boxHeight, double radius, std::span<const ShadowLayer> layers,
-                      double x, double y);
+// The room a picture of the shadow needs on every side of the box: beyond it
+// every layer's coverage is nought.
+int shadowMargin(double radius, std::span<const ShadowLayer> layers);
 
 // A picture of the shadow around a box of whole-pixel size: the box with
 // `margin` pixels on every side, as premultiplied black, one alpha byte per

@@ -11,7 +11,7 @@ namespace ekhometron {
 
 // What every engine that shows our screens needs before it loads any QML:
 // the Material style, one way of drawing text under every scene graph, the
-// import path of our module and the pictures it computes (the shadows). The
+// import path of our module and the pictures read ahead. The
 // application, the screen tests and the screenshot tool all call it, so they
 // cannot drift.
 // Chooses the scene graph before any window exists; QT_QUICK_BACKEND, when

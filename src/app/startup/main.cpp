@@ -2,6 +2,7 @@
 #include "command_line.h"
 #include "onscreen_keyboard.h"
 #include "standard_streams.h"
+#include "window_fit.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -61,11 +62,17 @@ int main(int argc, char* argv[])
     engine.setInitialProperties({{QStringLiteral("inWindowKeyboard"), inWindowKeyboard}});
     // The window icon is no part of the first frame. Read as the PNG it is:
     // a QIcon made from the file name would try every image plugin on it.
+    // The window's own size where its screen has room, else what fits there,
+    // frame included; once shown, again with the frame the window manager
+    // gave it (X11 tells it only then).
     QObject::connect(&engine, &QQmlApplicationEngine::objectCreated, &app, [](QObject* root) {
         if (auto* window = qobject_cast<QQuickWindow*>(root)) {
+            const QSize wanted = window->size();
+            ekhometron::fitToScreen(*window, wanted);
             QObject::connect(
                 window, &QQuickWindow::frameSwapped, window,
-                [] {
+                [window, wanted] {
+                    ekhometron::fitToScreen(*window, wanted);
                     QGuiApplication::setWindowIcon(
                         QIcon(QPixmap(QStringLiteral(":/icons/ekhometron.png"), "PNG")));
                 },

@@ -3,9 +3,11 @@ import Ekhometron
 
 // The face of every raised button, the menu's and the calculators': Material's
 // raised button in our light blue, its elevation shadow beneath and its ink
-// over it. The ink shows while the button is down, under the pointer or
-// focused from the keyboard; a disabled face is Material's grey, without
-// shadow or ink. It is plain Qt Quick, so that the menu's buttons are drawn
+// over it, both within its rounded shape. The ink shows while the button is
+// down or under the pointer; the focus from the keyboard is a ring of the
+// label's blue just inside the edge, so that it is never taken for the
+// pointer's tint. A disabled face is Material's grey, without shadow, ink
+// or ring. It is plain Qt Quick, so that the menu's buttons are drawn
 // before Qt Quick Controls have loaded, and its colours are Theme's, so that
 // both kinds of button look alike in every state.
 Rectangle {
@@ -20,16 +22,17 @@ Rectangle {
     property bool visualFocus: false
     property real pressX: width / 2
     property real pressY: height / 2
-    // Material's elevation, or the shadow's three layers in its place.
+    // Material's elevation.
     property alias elevation: shadow.elevation
-    property alias shadowLayers: shadow.layers
 
     color: enabled ? Theme.lightBlue : Theme.buttonDisabledColor
 
-    Shadow {
+    ElevationShadow {
         id: shadow
 
         objectName: "shadow"
+        anchors.fill: parent
+        z: -1
         visible: face.enabled
         radius: face.radius
     }
@@ -41,7 +44,16 @@ Rectangle {
         pressed: face.pressed
         anchorX: face.pressX
         anchorY: face.pressY
-        active: face.enabled && (face.down || face.visualFocus || face.hovered)
+        active: face.enabled && (face.down || face.hovered)
         color: Theme.ink
+    }
+    Rectangle {
+        objectName: "focusRing"
+        anchors.fill: parent
+        radius: face.radius
+        color: "transparent"
+        border.width: Theme.focusRingWidth
+        border.color: Theme.blue
+        visible: face.enabled && face.visualFocus
     }
 }

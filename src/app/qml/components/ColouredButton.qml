@@ -29,20 +29,15 @@ Button {
         if (enabled)
             clicked();
     }
-    // One press for one stroke of the key: a held key would press again
-    // whatever screen the first press led to.
-    Keys.onReturnPressed: event => pressByKey(event)
-    Keys.onEnterPressed: event => pressByKey(event)
-    function pressByKey(event: KeyEvent) {
-        if (!event.isAutoRepeat)
-            clicked();
-    }
+    // Space, Return and Enter press it once however long they are held.
+    ButtonKeys.onActivated: clicked()
+    down: pressed || ButtonKeys.held
 
     background: ButtonFace {
         implicitWidth: 64
         implicitHeight: control.Material.buttonHeight
         radius: 2
-        pressed: control.pressed
+        pressed: control.down
         down: control.down
         hovered: control.hovered
         visualFocus: control.visualFocus

@@ -14,8 +14,9 @@ Menu {
         radius: 3
         color: menu.M.Material.dialogColor
 
-        Shadow {
-            visible: menu.M.Material.elevation > 0
+        ElevationShadow {
+            anchors.fill: parent
+            z: -1
             radius: 3
             elevation: menu.M.Material.elevation
         }

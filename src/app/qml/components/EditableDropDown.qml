@@ -237,12 +237,11 @@ Item {
             radius: 2
             color: list.M.Material.dialogColor
 
-            Shadow {
-                visible: list.M.Material.elevation > 0
+            ElevationShadow {
+                anchors.fill: parent
+                z: -1
                 radius: 2
                 elevation: list.M.Material.elevation
-                // The deepest elevation reaches further than the buttons'.
-                margin: 96
             }
         }
 

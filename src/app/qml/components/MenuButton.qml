@@ -37,11 +37,10 @@ Item {
     readonly property alias background: face
 
     // Held by the pointer (while over the button) or by Space.
-    readonly property bool pressed: pointer.containsPress || spaceHeld
+    readonly property bool pressed: pointer.containsPress || ButtonKeys.held
     readonly property bool down: pressed
     readonly property bool hovered: pointer.containsMouse
     readonly property bool visualFocus: KeyboardFocus.shown
-    property bool spaceHeld: false
 
     implicitWidth: labelMetrics.advanceWidth + leftPadding + rightPadding
     implicitHeight: label.implicitHeight + topPadding + bottomPadding
@@ -66,31 +65,7 @@ Item {
         if (enabled)
             clicked();
     }
-    // One press for one stroke of the key: a held key would press again
-    // whatever screen the first press led to.
-    Keys.onReturnPressed: event => pressByKey(event)
-    Keys.onEnterPressed: event => pressByKey(event)
-    function pressByKey(event: KeyEvent) {
-        if (!event.isAutoRepeat)
-            clicked();
-    }
-    Keys.onPressed: event => {
-        if (event.key === Qt.Key_Space && !event.isAutoRepeat) {
-            spaceHeld = true;
-            event.accepted = true;
-        }
-    }
-    Keys.onReleased: event => {
-        if (event.key === Qt.Key_Space && !event.isAutoRepeat && spaceHeld) {
-            spaceHeld = false;
-            event.accepted = true;
-            clicked();
-        }
-    }
-    onActiveFocusChanged: {
-        if (!activeFocus)
-            spaceHeld = false;
-    }
+    ButtonKeys.onActivated: clicked()
 
     Shortcut {
         sequence: control.key
@@ -105,15 +80,7 @@ Item {
         text: control.text
     }
 
-    // Where the shadow stands between elevation 5 (0) and 10 (1).
-    readonly property real shadowLevel: (elevation - Theme.menuButtonElevation)
-                                        / (Theme.menuButtonPressedElevation - Theme.menuButtonElevation)
-    function shadow(low: real, high: real): int {
-        return Math.round(low + (high - low) * shadowLevel);
-    }
-
-    // The face, with Material's key, penumbra and ambient shadows as one
-    // computed picture beneath it and the ink over it.
+    // The face, with Material's shadow beneath it and the ink over it.
     ButtonFace {
         id: face
 
@@ -126,9 +93,7 @@ Item {
         visualFocus: control.visualFocus
         pressX: pointer.pressX
         pressY: pointer.pressY
-        shadowLayers: [[control.shadow(3, 6), control.shadow(5, 6), control.shadow(-1, -3)],
-            [control.shadow(5, 10), control.shadow(8, 14), control.shadow(0, 1)],
-            [control.shadow(1, 4), control.shadow(14, 18), control.shadow(0, 3)]]
+        elevation: control.elevation
     }
 
     Text {

@@ -1,12 +1,14 @@
 import QtQuick
+import Ekhometron
 
-// Material's ink, drawn with plain rectangles: a tint over the face while
-// the control is active (pressed or keyboard-focused, and hovered where the
-// control says so), and, from a press held for 80 ms, a circle that grows
+// Material's ink, drawn without shader effects: a tint over the face while
+// the control is active (pressed or hovered, as the face says), and, from a
+// press held for 80 ms, a circle that grows
 // out of the pressed point until it covers the face and fades once the press
-// ends. Like Material's own it is clipped to the face's bounds, without the
-// rounded corners. Nothing of it is made before it is first needed: the
-// menu's first frame shows six buttons at rest.
+// ends. Both stay within the face's rounded shape (clipRadius), the circle
+// cut to it as it is painted: a clip is a plain rectangle to the software
+// scene graph. Nothing of it is made before it is first needed: the menu's
+// first frame shows six buttons at rest.
 Item {
     id: ripple
 
@@ -112,7 +114,7 @@ Item {
             Component {
                 id: waveComponent
 
-                Rectangle {
+                InkWave {
                     id: circle
 
                     objectName: "wave"
@@ -120,15 +122,16 @@ Item {
                     property var owner
                     property var ink
                     property real size: 0
-                    readonly property real diameter: owner.diameter
+                    readonly property real fullSize: owner.diameter
                     // From the pressed point towards the centre as it grows.
-                    readonly property real grown: diameter > 0 ? size / diameter : 1
+                    readonly property real grown: fullSize > 0 ? size / fullSize : 1
 
-                    x: Math.round((owner.width - size) / 2 + (1 - grown) * (owner.anchorX - owner.width / 2))
-                    y: Math.round((owner.height - size) / 2 + (1 - grown) * (owner.anchorY - owner.height / 2))
-                    width: size
-                    height: size
-                    radius: size / 2
+                    width: owner.width
+                    height: owner.height
+                    centreX: owner.width / 2 + (1 - grown) * (owner.anchorX - owner.width / 2)
+                    centreY: owner.height / 2 + (1 - grown) * (owner.anchorY - owner.height / 2)
+                    diameter: size
+                    radius: owner.clipRadius
                     color: owner.color
 
                     function leave() {
@@ -142,7 +145,7 @@ Item {
                         target: circle
                         property: "size"
                         from: 0
-                        to: circle.diameter
+                        to: circle.fullSize
                         duration: circle.ink.growDuration
                         running: true
                     }
@@ -153,7 +156,7 @@ Item {
                         NumberAnimation {
                             target: circle
                             property: "size"
-                            to: circle.diameter
+                            to: circle.fullSize
                             duration: 333
                         }
                         NumberAnimation {

@@ -50,6 +50,8 @@ QtObject {
     readonly property int menuButtonElevation: 5
     readonly property int menuButtonPressedElevation: 10
     readonly property int stateAnimationDuration: 200
+    // The keyboard focus's ring inside a button's edge.
+    readonly property int focusRingWidth: 2
     // Material's StackView: how long a screen takes to slide in or out.
     readonly property int stackSlideDuration: 200
 
