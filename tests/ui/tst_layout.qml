@@ -157,5 +157,94 @@ Item {
             verify(empty.implicitHeight > 10);
             compare(headingTop - fieldBottom, empty.implicitHeight);
         }
+
+        // While a screen scrolls, its scroll bar stands at the right edge:
+        // nothing in the column reaches under it.
+        function test_scrollBarCoversNothing_data() {
+            const rows = [];
+            for (const width of [560, 400, 320]) {
+                rows.push({ tag: "menu, " + width, screen: menu, width: width });
+                rows.push({ tag: "equivalent area, " + width, screen: ekvivalentarea, width: width });
+                rows.push({ tag: "probe angle, " + width, screen: snellius, width: width });
+            }
+            return rows;
+        }
+
+        function test_scrollBarCoversNothing(data) {
+            const page = pageOf(data.screen, data.width, 600);
+            const view = item(page, "scrollView");
+            const loader = item(page, "scrollBarLoader");
+            tryVerify(() => loader.item !== null, 3000, "the scroll bar is made");
+            verify(view.contentHeight > view.height, "the screen scrolls");
+            const barLeft = loader.item.mapToItem(view, 0, 0).x;
+            verify(barLeft < view.width && loader.item.width > 0);
+            const column = item(page, "column");
+            for (let i = 0; i < column.children.length; ++i) {
+                const child = column.children[i];
+                if (!child.visible || child.width <= 1)
+                    continue;
+                const right = child.mapToItem(view, child.width, 0).x;
+                verify(right <= barLeft, (child.objectName || String(child)) + " reaches " + right + ", the bar starts at " + barLeft);
+            }
+        }
+
+        // The velocity table keeps its columns: where the column is narrower,
+        // it scrolls sideways within its place, and Shift with the wheel, a
+        // drag and its scroll bar bring its last column into view.
+        function test_velocityTableScrollsSideways_data() {
+            return [
+                { tag: "560", width: 560, scrolls: false },
+                { tag: "400", width: 400, scrolls: true },
+                { tag: "320", width: 320, scrolls: true }
+            ];
+        }
+
+        function test_velocityTableScrollsSideways(data) {
+            const page = pageOf(snellius, data.width, 600);
+            const table = item(page, "velocityTable");
+            const view = item(table, "tableView");
+            const bar = item(table, "tableScrollBar");
+            const column = item(page, "column");
+            reveal(page, table);
+            verify(table.mapToItem(column, table.width, 0).x <= column.width, "the table keeps within the column");
+            const lastCell = item(table, "cell16_2");
+            const lastCellShown = () => {
+                const at = lastCell.mapToItem(table, 0, 0).x;
+                return at >= 0 && at + lastCell.implicitWidth <= table.width;
+            };
+            compare(bar.visible, data.scrolls);
+            if (!data.scrolls) {
+                verify(lastCellShown());
+                compare(table.height, table.tableHeight, "no room taken for a scroll bar");
+                return;
+            }
+            verify(!lastCellShown(), "the last column is beyond the place at first");
+            const bottomRow = item(table, "cell16_0");
+            verify(bar.mapToItem(table, 0, 0).y >= bottomRow.mapToItem(table, 0, bottomRow.height).y,
+                   "the scroll bar stands under the rows");
+
+            // Shift with the wheel, down: to the right, as far as it goes.
+            for (let i = 0; i < 10; ++i)
+                mouseWheel(table, table.width / 2, table.height / 2, 0, -120, Qt.NoButton, Qt.ShiftModifier);
+            tryVerify(lastCellShown, 2000, "Shift and the wheel bring the last column in");
+            fuzzyCompare(view.contentX, view.contentWidth - view.width, 1);
+            for (let i = 0; i < 10; ++i)
+                mouseWheel(table, table.width / 2, table.height / 2, 0, 120, Qt.NoButton, Qt.ShiftModifier);
+            tryCompare(view, "contentX", 0);
+
+            // A drag to the left.
+            mouseDrag(table, table.width - 20, table.height / 2, -(table.width - 40), 0);
+            tryVerify(() => view.contentX > 0 && !view.moving, 3000, "a drag moves it");
+            view.contentX = 0;
+
+            // The scroll bar's handle dragged to the right.
+            reveal(page, bar);
+            const barY = bar.height / 2;
+            mousePress(bar, 5, barY);
+            for (let x = 5; x <= bar.width; x += 20)
+                mouseMove(bar, x, barY, -1, Qt.LeftButton);
+            mouseRelease(bar, bar.width - 1, barY);
+            tryVerify(lastCellShown, 2000, "the scroll bar brings the last column in");
+        }
     }
 }
