@@ -121,6 +121,11 @@ Item {
             const described = Accessibility.describe(table);
             compare(described.role, "Table");
             compare(described.name, "Допустимые значения");
+            // The name is the table's own: a new one is what a screen reader reads.
+            compare(table.name, "Допустимые значения");
+            table.name = "Подобранные размеры";
+            compare(Accessibility.describe(table).name, "Подобранные размеры");
+            table.name = "Допустимые значения";
             compare(Accessibility.windowTree(table).filter(c => c.role === "Table").length, 1);
 
             // Width, unit, height, unit; the two values under their headers.

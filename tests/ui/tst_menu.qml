@@ -65,13 +65,15 @@ Item {
 
         function test_columnIs500WideOrTheWindowsWidth_data() {
             return [
-                { tag: "wide window", width: 800, column: 500 },
-                { tag: "narrow window", width: 380, column: 380 },
+                { tag: "wide window", width: 800, height: 860, column: 500 },
+                { tag: "narrow window", width: 380, height: 1400, column: 380 },
+                // The column keeps clear of the scroll bar on both sides.
+                { tag: "narrow window that scrolls", width: 380, height: 860, column: 380 - 2 * Theme.scrollBarWidth },
             ];
         }
 
         function test_columnIs500WideOrTheWindowsWidth(data) {
-            const menu = makeMenu(data.width, 860);
+            const menu = makeMenu(data.width, data.height);
             const column = findChild(menu, "column");
             compare(column.width, data.column);
             compare(column.mapToItem(menu, 0, 0).x, (data.width - data.column) / 2, "centred");

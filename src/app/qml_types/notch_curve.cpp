@@ -7,9 +7,11 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPen>
+#include <QPolygonF>
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace ekhometron {
 
@@ -32,13 +34,77 @@ QString markText(double value, int decimals)
     return QString::number(value, 'f', decimals);
 }
 
+// Where the marked point's label goes: beside the point, above it or below
+// it, to its right, its left or over it, wherever the curve leaves room
+// (clear of it by a pixel or two), within `room`; the nearest such place
+// wins, ties in that order. Below the point it keeps off the guide line that
+// runs down to the angle axis; the one to the N axis runs left at the
+// point's height, which no place above or below reaches.
+QRectF labelPatch(QPointF point, QSizeF size, double descent, const QRectF& room, const QList<QPointF>& curve)
+{
+    constexpr double sideGap = 5;   // from the point's centre to the patch's side
+    constexpr double belowGap = 6;  // from the point's centre to the patch's top
+    constexpr double clearance = 2; // from the curve's centre line
+    constexpr double overPenalty = 20;
+    const double aboveGap = 6 - descent;
+
+    struct Span
+    {
+        double left;
+        double penalty;
+    };
+    const Span spans[] = {{point.x() + sideGap, 0},
+                          {point.x() - sideGap - size.width(), 0},
+                          {point.x() - size.width() / 2, overPenalty}};
+    QRectF best;
+    if (size.width() > room.width() || size.height() > room.height())
+        return QRectF(point.x() + sideGap, point.y() - aboveGap - size.height(), size.width(), size.height());
+    double bestScore = std::numeric_limits<double>::infinity();
+    for (const bool above : {true, false}) {
+        for (const Span& span : spans) {
+            const double l = std::clamp(span.left, room.left(), room.right() - size.width());
+            const double r = l + size.width();
+            // Below the point the patch stays wholly beside its guide line.
+            if (!above && l < point.x() + sideGap && r > point.x() - sideGap)
+                continue;
+            double highest = std::numeric_limits<double>::infinity();
+            double lowest = -highest;
+            for (qsizetype i = 0; i + 1 < curve.size(); ++i) {
+                const QPointF& from = curve.at(i);
+                const QPointF& to = curve.at(i + 1);
+                if (std::max(from.x(), to.x()) < l - clearance || std::min(from.x(), to.x()) > r + clearance)
+                    continue;
+                highest = std::min({highest, from.y(), to.y()});
+                lowest = std::max({lowest, from.y(), to.y()});
+            }
+            const double top = above ? std::min(point.y() - aboveGap, highest - clearance) - size.height()
+                                     : std::max(point.y() + belowGap, lowest + clearance);
+            const QRectF place(l, top, size.width(), size.height());
+            if (place.left() < room.left() - 1e-9 || place.right() > room.right() + 1e-9 ||
+                place.top() < room.top() || place.bottom() > room.bottom())
+                continue;
+            const double dx = std::max({0.0, place.left() - point.x(), point.x() - place.right()});
+            const double dy = std::max({0.0, place.top() - point.y(), point.y() - place.bottom()});
+            const double score = std::hypot(dx, dy) + span.penalty;
+            if (score < bestScore - 1e-9) {
+                bestScore = score;
+                best = place;
+            }
+        }
+    }
+    // No room anywhere (a window far narrower than any screen has): above
+    // the point to its right.
+    if (best.isNull())
+        best = QRectF(point.x() + sideGap, point.y() - aboveGap - size.height(), size.width(), size.height());
+    return best;
+}
+
 } // namespace
 
 NotchCurve::NotchCurve(QQuickItem* parent)
     : QQuickPaintedItem(parent)
 {
     setAntialiasing(true);
-    connect(this, &NotchCurve::pointChanged, this, &NotchCurve::geometryOrPointChanged);
     connect(this, &NotchCurve::pointChanged, this, [this] { update(); });
 }
 
@@ -82,13 +148,6 @@ void NotchCurve::setCoefficientText(const QString& text)
     emit pointChanged();
 }
 
-void NotchCurve::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)
-{
-    QQuickPaintedItem::geometryChange(newGeometry, oldGeometry);
-    if (newGeometry.size() != oldGeometry.size())
-        emit geometryOrPointChanged();
-}
-
 QRectF NotchCurve::plotArea() const
 {
     return QRectF(leftRoom, topRoom, std::max(0.0, width() - leftRoom - rightRoom),
@@ -100,11 +159,6 @@ QPointF NotchCurve::toItem(double angle, double n) const
     const QRectF plot = plotArea();
     return {plot.left() + (angle - firstAngle) / (lastAngle - firstAngle) * plot.width(),
             plot.bottom() - n / largestN * plot.height()};
-}
-
-QPointF NotchCurve::pointPosition() const
-{
-    return toItem(m_angle, m_coefficient);
 }
 
 void NotchCurve::paint(QPainter* painter)
@@ -138,8 +192,8 @@ void NotchCurve::paint(QPainter* painter)
     for (double a = firstAngle; a <= lastAngle + 1e-9; a += angleMark) {
         const QString text = markText(a, 0);
         const double x = toItem(a, 0).x();
-        painter->drawText(QPointF(x - metrics.horizontalAdvance(text) / 2, plot.bottom() + 4 + metrics.ascent()),
-                          text);
+        painter->drawText(
+            QPointF(x - metrics.horizontalAdvance(text) / 2, plot.bottom() + 4 + metrics.ascent()), text);
     }
     for (double n = 0; n <= largestN + 1e-9; n += nMark) {
         const QString text = markText(n, 1);
@@ -159,26 +213,25 @@ void NotchCurve::paint(QPainter* painter)
     painter->drawText(QPointF(plot.right() - metrics.horizontalAdvance(angleName),
                               plot.bottom() + 6 + metrics.ascent() + metrics.height()),
                       angleName);
-    painter->drawText(QPointF(plot.left() - 5 - metrics.horizontalAdvance(QStringLiteral("N")),
-                              plot.top() - 8),
-                      QStringLiteral("N"));
+    painter->drawText(
+        QPointF(plot.left() - 5 - metrics.horizontalAdvance(QStringLiteral("N")), plot.top() - 8),
+        QStringLiteral("N"));
 
     // The curve, one sample per device pixel across its angles, each from the
     // coefficient function itself: its rounded steps show as they are.
     const double firstX = toItem(kFirstCurveAngle, 0).x();
     const double lastX = toItem(kLastCurveAngle, 0).x();
     const int samples = std::max(2, static_cast<int>(std::ceil(lastX - firstX)) + 1);
-    QPainterPath curve;
+    QList<QPointF> curvePoints;
+    curvePoints.reserve(samples);
     for (int i = 0; i < samples; ++i) {
         const double a = i + 1 == samples
                              ? kLastCurveAngle
                              : kFirstCurveAngle + (kLastCurveAngle - kFirstCurveAngle) * i / (samples - 1);
-        const QPointF p = toItem(a, notchCoefficient(a));
-        if (i == 0)
-            curve.moveTo(p);
-        else
-            curve.lineTo(p);
+        curvePoints.append(toItem(a, notchCoefficient(a)));
     }
+    QPainterPath curve;
+    curve.addPolygon(QPolygonF(curvePoints));
     painter->setBrush(Qt::NoBrush);
     painter->setPen(QPen(curveColour, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter->drawPath(curve);
@@ -186,7 +239,7 @@ void NotchCurve::paint(QPainter* painter)
     if (!m_pointShown)
         return;
     // The last calculation: guide lines to both axes, the point, its values.
-    const QPointF point = pointPosition();
+    const QPointF point = toItem(m_angle, m_coefficient);
     painter->setPen(QPen(pointColour, 1, Qt::DashLine));
     painter->drawLine(point, QPointF(point.x(), plot.bottom()));
     painter->drawLine(point, QPointF(plot.left(), point.y()));
@@ -199,22 +252,18 @@ void NotchCurve::paint(QPainter* painter)
     painter->setFont(bold);
     const QFontMetricsF boldMetrics(bold);
     const QString label = QStringLiteral("α = %1°, N = %2").arg(m_angleText, m_coefficientText);
-    const double labelWidth = boldMetrics.horizontalAdvance(label);
-    // Beside the point, on the side with room, above it unless too near the top.
-    double x = point.x() + 8;
-    if (x + labelWidth > width() - 2)
-        x = point.x() - 8 - labelWidth;
-    double y = point.y() - 8;
-    if (y - boldMetrics.ascent() < 2)
-        y = point.y() + 8 + boldMetrics.ascent();
-    // On a pale patch, so that the curve and the grid never cross the text.
-    QColor patch = panelColour;
-    patch.setAlpha(220);
+    // On a pale patch, so that the grid never crosses the text; the patch
+    // stays off the curve, the axes and the guide lines.
+    const QSizeF patchSize(boldMetrics.horizontalAdvance(label) + 6, boldMetrics.height() + 4);
+    const QRectF room(left + 1.5, 2, width() - 2 - (left + 1.5), bottom - 1.5 - 2);
+    const QRectF patch = labelPatch(point, patchSize, boldMetrics.descent(), room, curvePoints);
+    QColor patchColour = panelColour;
+    patchColour.setAlpha(220);
     painter->setPen(Qt::NoPen);
-    painter->setBrush(patch);
-    painter->drawRoundedRect(QRectF(x - 3, y - boldMetrics.ascent() - 2, labelWidth + 6, boldMetrics.height() + 4), 3, 3);
+    painter->setBrush(patchColour);
+    painter->drawRoundedRect(patch, 3, 3);
     painter->setPen(axisColour);
-    painter->drawText(QPointF(x, y), label);
+    painter->drawText(QPointF(patch.left() + 3, patch.top() + 2 + boldMetrics.ascent()), label);
 }
 
 } // namespace ekhometron

@@ -22,9 +22,6 @@ class NotchCurve : public QQuickPaintedItem
     // The two values as the screen's results show them, written beside the point.
     Q_PROPERTY(QString angleText READ angleText WRITE setAngleText NOTIFY pointChanged)
     Q_PROPERTY(QString coefficientText READ coefficientText WRITE setCoefficientText NOTIFY pointChanged)
-    // Where the point is drawn, in the item's coordinates (for tests and for
-    // the screen reader's description).
-    Q_PROPERTY(QPointF pointPosition READ pointPosition NOTIFY geometryOrPointChanged)
 
 public:
     explicit NotchCurve(QQuickItem* parent = nullptr);
@@ -42,8 +39,6 @@ public:
     void setAngleText(const QString& text);
     void setCoefficientText(const QString& text);
 
-    QPointF pointPosition() const;
-
     // The plotted ranges: the angle axis runs over whole 5-degree marks
     // around the curve, N from 0 to just above its largest value.
     static constexpr double firstAngle = 35;
@@ -54,10 +49,6 @@ public:
 
 signals:
     void pointChanged();
-    void geometryOrPointChanged();
-
-protected:
-    void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
 
 private:
     QRectF plotArea() const;

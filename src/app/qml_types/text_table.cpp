@@ -139,19 +139,9 @@ public:
         return screenRect(*table(), QRectF(0, 0, table()->width(), table()->height()));
     }
 
-    // The name and description the QML gives it (Accessible.name and
-    // Accessible.description, held by Qt Quick's attached object).
     QString text(QAccessible::Text which) const override
     {
-        const char* property = which == QAccessible::Name          ? "name"
-                               : which == QAccessible::Description ? "description"
-                                                                   : nullptr;
-        if (!property)
-            return {};
-        for (const QObject* child : table()->children())
-            if (qstrcmp(child->metaObject()->className(), "QQuickAccessibleAttached") == 0)
-                return child->property(property).toString();
-        return {};
+        return which == QAccessible::Name ? table()->name() : QString();
     }
 
     // The nearest item above that lists this table among its accessible
@@ -345,6 +335,18 @@ void TextTable::setRowHeight(int height)
         return;
     m_rowHeight = height;
     emit geometryChanged();
+}
+
+void TextTable::setName(const QString& name)
+{
+    if (m_name == name)
+        return;
+    m_name = name;
+    emit nameChanged();
+    if (QAccessible::isActive() && isComponentComplete()) {
+        QAccessibleEvent event(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 QString TextTable::cellText(int row, int column) const

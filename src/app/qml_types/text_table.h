@@ -16,8 +16,8 @@ namespace ekhometron {
 // row and column with its place on the screen, and the columns' headers.
 // The cells are made only when a screen reader asks for them.
 //
-// The item must also say Accessible.role: Accessible.Table (and its name),
-// so that Qt Quick counts it among the accessible items.
+// The item must also say Accessible.role: Accessible.Table, so that Qt Quick
+// counts it among the accessible items; a screen reader reads `name`.
 class TextTable : public QQuickItem
 {
     Q_OBJECT
@@ -32,6 +32,8 @@ class TextTable : public QQuickItem
     // The columns' left edges and, last, the table's right edge.
     Q_PROPERTY(QList<int> columnEdges READ columnEdges WRITE setColumnEdges NOTIFY geometryChanged)
     Q_PROPERTY(int rowHeight READ rowHeight WRITE setRowHeight NOTIFY geometryChanged)
+    // What a screen reader calls the table.
+    Q_PROPERTY(QString name READ name WRITE setName NOTIFY nameChanged)
 
 public:
     explicit TextTable(QQuickItem* parent = nullptr);
@@ -44,6 +46,8 @@ public:
     void setColumnEdges(const QList<int>& edges);
     int rowHeight() const { return m_rowHeight; }
     void setRowHeight(int height);
+    QString name() const { return m_name; }
+    void setName(const QString& name);
 
     int rowCount() const { return m_rowCount; }
     int columnCount() const { return static_cast<int>(m_columns.size()); }
@@ -57,6 +61,7 @@ signals:
     void columnsChanged();
     void columnHeadersChanged();
     void geometryChanged();
+    void nameChanged();
 
 private:
     // Tells a screen reader that listens that every row and cell may have changed.
@@ -70,6 +75,7 @@ private:
     QStringList m_headers;
     QList<int> m_edges;
     int m_rowHeight = 0;
+    QString m_name;
 };
 
 } // namespace ekhometron

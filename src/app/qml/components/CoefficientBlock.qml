@@ -16,6 +16,29 @@ Column {
 
     width: parent ? parent.width : implicitWidth
 
+    // An item of the row: as high as the row, its parts centred on it on
+    // whole pixels, and moved to centre the line it lands on.
+    component Part: Item {
+        id: part
+
+        // The height of the row's lines.
+        required property real lineHeight
+        default property alias parts: partRow.data
+        // How far this part's line falls short of the row's width, halved:
+        // set by the row once it has placed its parts.
+        property real lineShift: 0
+
+        implicitWidth: partRow.implicitWidth
+        implicitHeight: lineHeight
+
+        Row {
+            id: partRow
+
+            x: part.lineShift
+            height: part.height
+        }
+    }
+
     // As wide as its row, centred; the row and the line under it keep within
     // the screen's column.
     Column {
@@ -26,40 +49,108 @@ Column {
         width: Math.min(implicitWidth, block.width)
         visible: block.shown
 
-        Row {
-            x: (coefficientBlock.width - width) / 2
-            width: Math.min(implicitWidth, block.width)
+        // One line where it fits; else it wraps between words, each value
+        // kept with the word before it, and every line centred.
+        Flow {
+            id: row
 
-            // In the row each part keeps its own width, centred on whole pixels.
-            InstructionText {
-                anchors.horizontalCenter: undefined
-                anchors.verticalCenter: parent.verticalCenter
-                anchors.alignWhenCentered: true
-                width: implicitWidth
-                text: block.lead
+            readonly property real lineHeight: Math.max(angleBox.implicitHeight, coefficientBox.implicitHeight,
+                                                        leadText.implicitHeight)
+            readonly property real oneLineWidth: anglePart.implicitWidth + verbText.implicitWidth
+                                                 + nounText.implicitWidth + coefficientBox.implicitWidth
+            readonly property bool oneLine: oneLineWidth <= block.width
+
+            objectName: "coefficientRow"
+            x: (coefficientBlock.width - width) / 2
+            width: Math.min(oneLineWidth, block.width)
+
+            onPositioningComplete: {
+                const parts = [anglePart, verbPart, coefficientPart];
+                for (const part of parts) {
+                    let end = 0;
+                    for (const other of parts)
+                        if (other.y === part.y)
+                            end = Math.max(end, other.x + other.width);
+                    part.lineShift = oneLine ? 0 : Math.round((width - end) / 2);
+                }
             }
-            ResultBox {
-                objectName: "angleResult"
-                anchors.horizontalCenter: undefined
-                anchors.verticalCenter: parent.verticalCenter
-                anchors.alignWhenCentered: true
-                width: implicitWidth
-                text: block.angleResult
+
+            Part {
+                id: anglePart
+
+                lineHeight: row.lineHeight
+
+                InstructionText {
+                    id: leadText
+
+                    anchors.horizontalCenter: undefined
+                    anchors.verticalCenter: parent.verticalCenter
+                    anchors.alignWhenCentered: true
+                    width: implicitWidth
+                    text: block.lead
+                }
+                ResultBox {
+                    id: angleBox
+
+                    objectName: "angleResult"
+                    anchors.horizontalCenter: undefined
+                    anchors.verticalCenter: parent.verticalCenter
+                    anchors.alignWhenCentered: true
+                    width: implicitWidth
+                    text: block.angleResult
+                }
             }
-            InstructionText {
-                anchors.horizontalCenter: undefined
-                anchors.verticalCenter: parent.verticalCenter
-                anchors.alignWhenCentered: true
-                width: implicitWidth
-                text: "соответствует коэффициент "
+            Part {
+                id: verbPart
+
+                lineHeight: row.lineHeight
+
+                InstructionText {
+                    id: verbText
+
+                    visible: !row.oneLine
+                    anchors.horizontalCenter: undefined
+                    anchors.verticalCenter: parent.verticalCenter
+                    anchors.alignWhenCentered: true
+                    width: implicitWidth
+                    text: "соответствует "
+                }
+                // In one line the two words are one text, drawn to the pixel
+                // as the row always was.
+                InstructionText {
+                    visible: row.oneLine
+                    anchors.horizontalCenter: undefined
+                    anchors.verticalCenter: parent.verticalCenter
+                    anchors.alignWhenCentered: true
+                    width: implicitWidth
+                    text: "соответствует коэффициент "
+                }
             }
-            ResultBox {
-                objectName: "coefficientResult"
-                anchors.horizontalCenter: undefined
-                anchors.verticalCenter: parent.verticalCenter
-                anchors.alignWhenCentered: true
-                width: implicitWidth
-                text: block.coefficientResult
+            Part {
+                id: coefficientPart
+
+                lineHeight: row.lineHeight
+
+                InstructionText {
+                    id: nounText
+
+                    visible: !row.oneLine
+                    anchors.horizontalCenter: undefined
+                    anchors.verticalCenter: parent.verticalCenter
+                    anchors.alignWhenCentered: true
+                    width: implicitWidth
+                    text: "коэффициент "
+                }
+                ResultBox {
+                    id: coefficientBox
+
+                    objectName: "coefficientResult"
+                    anchors.horizontalCenter: undefined
+                    anchors.verticalCenter: parent.verticalCenter
+                    anchors.alignWhenCentered: true
+                    width: implicitWidth
+                    text: block.coefficientResult
+                }
             }
         }
         InstructionText {
@@ -69,9 +160,12 @@ Column {
             text: "согласно рисунка 22 ГОСТ Р 55724-2013"
         }
     }
+    // As wide as the block: an empty text is no wider than nothing, and the
+    // column would pass over it.
     InstructionText {
         objectName: "coefficientPlaceholder"
         visible: !block.shown
+        width: block.width
         text: ""
     }
 }

@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
+import QtQuick.Controls
 import Ekhometron
 
 // A read-only table: a header row over rows of left-aligned plain texts, each
@@ -9,6 +10,10 @@ import Ekhometron
 // The default metrics are Material's data-table ones. Tests find the cells by
 // name, counting from 0: "header<column>", its lines "header<column>_<line>",
 // and "cell<row>_<column>".
+//
+// Where the column is narrower than the table, the table keeps its metrics
+// and scrolls sideways within its place, with a scroll bar under it: by a
+// drag, the scroll bar, a sideways wheel or Shift with the wheel.
 Item {
     id: table
 
@@ -34,123 +39,174 @@ Item {
         return Array.isArray(header) ? header : [String(header)];
     }
 
-    implicitWidth: columnRow.implicitWidth
-    implicitHeight: headingRowHeight + rows.length * dataRowHeight
-    // A window narrower than the table cuts it off at the right.
-    clip: true
+    readonly property real tableWidth: columnRow.implicitWidth
+    readonly property real tableHeight: headingRowHeight + rows.length * dataRowHeight
+    readonly property bool scrolls: tableWidth > width
+    // How far one notch of the wheel moves the table sideways.
+    readonly property int wheelStep: 60
+
+    implicitWidth: tableWidth
+    implicitHeight: tableHeight + (scrolls ? scrollBar.height : 0)
     anchors.horizontalCenter: parent ? parent.horizontalCenter : undefined
     anchors.alignWhenCentered: false
     width: Math.min(implicitWidth, parent ? parent.width : implicitWidth)
 
     Accessible.role: Accessible.Table
 
-    Row {
-        id: columnRow
+    Flickable {
+        id: view
 
-        Repeater {
-            model: table.headers.length
+        objectName: "tableView"
+        width: table.width
+        height: table.tableHeight
+        contentWidth: table.tableWidth
+        contentHeight: height
+        flickableDirection: Flickable.HorizontalFlick
+        boundsBehavior: Flickable.StopAtBounds
+        interactive: table.scrolls
+        clip: true
 
-            delegate: Item {
-                id: column
+        WheelHandler {
+            enabled: table.scrolls
+            acceptedModifiers: Qt.ShiftModifier // qmllint disable type
+            orientation: Qt.Vertical // qmllint disable type
+            onWheel: event => {
+                const x = view.contentX - event.angleDelta.y / 120 * table.wheelStep;
+                view.contentX = Math.max(0, Math.min(view.contentWidth - view.width, x));
+            }
+        }
 
-                required property int index
-                readonly property real leftPadding: index === 0 ? table.horizontalMargin : table.columnSpacing / 2
-                readonly property real rightPadding: index === table.headers.length - 1 ? table.horizontalMargin
-                                                                                         : table.columnSpacing / 2
+        Item {
+            width: table.tableWidth
+            height: table.tableHeight
 
-                // Whole pixels, so that every line falls on the pixel grid.
-                implicitWidth: Math.ceil(cells.implicitWidth) + leftPadding + rightPadding
-                implicitHeight: table.implicitHeight
-                width: implicitWidth
-                height: implicitHeight
+            Row {
+                id: columnRow
 
-                Column {
-                    id: cells
+                Repeater {
+                    model: table.headers.length
 
-                    x: column.leftPadding
+                    delegate: Item {
+                        id: column
 
-                    Item {
-                        id: headerCell
+                        required property int index
+                        readonly property real leftPadding: index === 0 ? table.horizontalMargin : table.columnSpacing / 2
+                        readonly property real rightPadding: index === table.headers.length - 1 ? table.horizontalMargin
+                                                                                                 : table.columnSpacing / 2
 
-                        readonly property var lines: table.linesOf(table.headers[column.index])
-
-                        objectName: "header" + column.index
-                        implicitWidth: headerLines.implicitWidth
-                        implicitHeight: table.headingRowHeight
+                        // Whole pixels, so that every line falls on the pixel grid.
+                        implicitWidth: Math.ceil(cells.implicitWidth) + leftPadding + rightPadding
+                        implicitHeight: table.tableHeight
                         width: implicitWidth
                         height: implicitHeight
 
-                        Accessible.role: Accessible.ColumnHeader
-                        Accessible.name: lines.join(" ")
-
                         Column {
-                            id: headerLines
+                            id: cells
+
+                            x: column.leftPadding
+
+                            Item {
+                                id: headerCell
+
+                                readonly property var lines: table.linesOf(table.headers[column.index])
+
+                                objectName: "header" + column.index
+                                implicitWidth: headerLines.implicitWidth
+                                implicitHeight: table.headingRowHeight
+                                width: implicitWidth
+                                height: implicitHeight
+
+                                Accessible.role: Accessible.ColumnHeader
+                                Accessible.name: lines.join(" ")
+
+                                Column {
+                                    id: headerLines
+
+                                    Repeater {
+                                        model: headerCell.lines
+
+                                        delegate: Text {
+                                            required property int index
+                                            required property string modelData
+
+                                            objectName: "header" + column.index + "_" + index
+                                            height: table.headingRowHeight / headerCell.lines.length
+                                            verticalAlignment: Text.AlignVCenter
+                                            text: modelData
+                                            font: table.headerFont
+                                            Accessible.ignored: true
+                                        }
+                                    }
+                                }
+                            }
 
                             Repeater {
-                                model: headerCell.lines
+                                model: table.rows.length
 
                                 delegate: Text {
                                     required property int index
-                                    required property string modelData
 
-                                    objectName: "header" + column.index + "_" + index
-                                    height: table.headingRowHeight / headerCell.lines.length
+                                    objectName: "cell" + index + "_" + column.index
+                                    height: table.dataRowHeight
                                     verticalAlignment: Text.AlignVCenter
-                                    text: modelData
-                                    font: table.headerFont
-                                    Accessible.ignored: true
+                                    text: table.rows[index][column.index]
+                                    font: table.cellFont
+                                    Accessible.role: Accessible.Cell
+                                    Accessible.name: text
                                 }
                             }
                         }
-                    }
 
-                    Repeater {
-                        model: table.rows.length
-
-                        delegate: Text {
-                            required property int index
-
-                            objectName: "cell" + index + "_" + column.index
-                            height: table.dataRowHeight
-                            verticalAlignment: Text.AlignVCenter
-                            text: table.rows[index][column.index]
-                            font: table.cellFont
-                            Accessible.role: Accessible.Cell
-                            Accessible.name: text
+                        // The line on the left of every column but the first.
+                        Rectangle {
+                            visible: column.index > 0
+                            width: table.borderWidth
+                            height: parent.height
+                            color: table.borderColor
                         }
                     }
                 }
+            }
 
-                // The line on the left of every column but the first.
-                Rectangle {
-                    visible: column.index > 0
-                    width: table.borderWidth
-                    height: parent.height
+            // The lines under the header row and between the rows.
+            Repeater {
+                model: table.rows.length
+
+                delegate: Rectangle {
+                    required property int index
+
+                    y: table.headingRowHeight + index * table.dataRowHeight
+                    width: table.tableWidth
+                    height: table.borderWidth
                     color: table.borderColor
                 }
+            }
+
+            Rectangle {
+                anchors.fill: parent
+                color: "transparent"
+                radius: table.radius
+                border.width: table.borderWidth
+                border.color: table.borderColor
             }
         }
     }
 
-    // The lines under the header row and between the rows.
-    Repeater {
-        model: table.rows.length
+    ScrollBar {
+        id: scrollBar
 
-        delegate: Rectangle {
-            required property int index
-
-            y: table.headingRowHeight + index * table.dataRowHeight
-            width: table.width
-            height: table.borderWidth
-            color: table.borderColor
+        objectName: "tableScrollBar"
+        y: table.tableHeight
+        width: table.width
+        orientation: Qt.Horizontal // qmllint disable type
+        visible: table.scrolls
+        policy: ScrollBar.AlwaysOn
+        size: view.visibleArea.widthRatio
+        position: view.visibleArea.xPosition
+        // Dragged or pressed beside its handle: the table follows.
+        onPositionChanged: {
+            if (pressed)
+                view.contentX = position * view.contentWidth;
         }
-    }
-
-    Rectangle {
-        anchors.fill: parent
-        color: "transparent"
-        radius: table.radius
-        border.width: table.borderWidth
-        border.color: table.borderColor
     }
 }

@@ -24,14 +24,14 @@ TextTable {
     // The rows as text, one row a line, a tab between the cells.
     readonly property string recordText: widths.map((w, i) => rowTexts(i).join("\t")).join("\n")
 
-    // The scrolling view that holds the table, if any, and the part of the
-    // table within a screen's height of what it shows (everything without one).
-    property Flickable view: null
+    // The scrolling view that holds the table, and the part of the table
+    // within a screen's height of what it shows.
+    required property Flickable view
     // The table stands in the screen's column, which stands in the view's
     // content: where the view's top is in the table's coordinates.
-    readonly property real viewTop: view ? view.contentY - (parent ? parent.y : 0) - y : 0
-    readonly property real shownTop: view ? viewTop - view.height : -Infinity
-    readonly property real shownBottom: view ? viewTop + 2 * view.height : Infinity
+    readonly property real viewTop: view.contentY - (parent ? parent.y : 0) - y
+    readonly property real shownTop: viewTop - view.height
+    readonly property real shownBottom: viewTop + 2 * view.height
 
     columns: [widths, "мм", heights, "мм"]
     columnEdges: [0, 50, 80, 130, 160]
@@ -48,7 +48,7 @@ TextTable {
 
     // A screen reader reads it as a table (TextTable), cell by cell.
     Accessible.role: Accessible.Table
-    Accessible.name: "Допустимые значения"
+    name: "Допустимые значения"
 
     // The four cells of one row.
     function rowTexts(row) {
@@ -62,15 +62,6 @@ TextTable {
         if (column === 2)
             return heights.slice(first, first + count).join("\n");
         return Array(count).fill("мм").join("\n");
-    }
-
-    Component.onCompleted: {
-        for (let p = parent; p; p = p.parent) {
-            if (p instanceof Flickable) {
-                view = p;
-                break;
-            }
-        }
     }
 
     CopyArea {

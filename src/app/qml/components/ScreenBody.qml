@@ -122,7 +122,11 @@ FocusScope {
             id: column
 
             objectName: "column"
-            readonly property real available: Math.max(0, flickable.width - 2 * body.inset)
+            // While the screen scrolls, its scroll bar stands at the right
+            // edge: the column keeps clear of it, on both sides to stay
+            // centred. (As wide as the bar is made, loaded or not yet.)
+            readonly property real scrollBarRoom: flickable.contentHeight > flickable.height ? Theme.scrollBarWidth : 0
+            readonly property real available: Math.max(0, flickable.width - 2 * Math.max(body.inset, scrollBarRoom))
             x: (flickable.width - width) / 2
             y: body.inset
             width: body.columnWidth < 0 ? available : Math.min(body.columnWidth, available)

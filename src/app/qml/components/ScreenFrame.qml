@@ -14,6 +14,8 @@ Page {
     // The column's width when the window allows it; negative: the window's
     // width less the inset.
     property alias columnWidth: body.columnWidth
+    // The screen's scrolling view, for what draws only the part in view.
+    readonly property Flickable view: body.flickable
     // Enter or Return in any field presses this button.
     property CalculateButton calculateButton: null
 

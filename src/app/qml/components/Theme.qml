@@ -60,6 +60,9 @@ QtObject {
     readonly property int curveWidth: 480
     readonly property int curveHeight: 300
 
+    // Material's interactive scroll bar draws itself 16 wide.
+    readonly property int scrollBarWidth: 16
+
     readonly property int velocityHeaderSize: 15
     readonly property int velocityTableRadius: 20
 }

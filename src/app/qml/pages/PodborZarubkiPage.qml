@@ -3,6 +3,8 @@ import Ekhometron
 // Notch sizes for a reference block: the notch area S = S_eq / N and every
 // width on the chosen step whose height gives S at a ratio of 0.5 to 4.
 ScreenFrame {
+    id: page
+
     objectName: "PodborZarubkiPage"
     calculateButton: calcButton
 
@@ -100,6 +102,7 @@ ScreenFrame {
     }
     ResultTable {
         objectName: "resultTable"
+        view: page.view
         widths: calculator.widths
         heights: calculator.heights
     }
