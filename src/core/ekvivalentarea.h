@@ -1,5 +1,7 @@
 #pragma once
 
+#include "record.h"
+
 #include "coefficient_block.h"
 #include "curve_point.h"
 
@@ -35,6 +37,9 @@ public:
     [[nodiscard]] CurvePoint curvePoint() const { return ekhometron::curvePoint(angle, coefficient); }
     std::string formulaText() const;
     std::string areaResultText() const;
+
+    // The record of the last calculation (records.cpp).
+    [[nodiscard]] RecordLines recordLines() const;
 };
 
 } // namespace ekhometron

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "record.h"
+
 #include "coefficient_block.h"
 #include "curve_point.h"
 
@@ -46,6 +48,9 @@ public:
     // No sentence only when the result is not a number.
     bool sentenceShown() const;
     std::string sentenceText() const;
+
+    // The record of the last calculation (records.cpp).
+    [[nodiscard]] RecordLines recordLines() const;
 };
 
 } // namespace ekhometron

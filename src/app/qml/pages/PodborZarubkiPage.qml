@@ -4,6 +4,8 @@ import Ekhometron
 // width on the chosen step whose height gives S at a ratio of 0.5 to 4.
 ScreenFrame {
     objectName: "PodborZarubkiPage"
+    calculator: calculator
+    firstResult: firstResultLine
     calculateButton: calcButton
 
     PodborZarubkiCalculator {
@@ -80,6 +82,8 @@ ScreenFrame {
         size: Theme.closeGap
     }
     FormulaText {
+        id: firstResultLine
+
         objectName: "resultLine"
         text: calculator.resultLine
     }
@@ -102,6 +106,7 @@ ScreenFrame {
         objectName: "resultTable"
         widths: calculator.widths
         heights: calculator.heights
+        copyText: calculator.spreadsheetTable
     }
     Gap {}
     CalculateButton {
