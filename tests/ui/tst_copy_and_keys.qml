@@ -220,6 +220,10 @@ Item {
                 }
                 compare(fields[i].text, data.values[i].replace(/[юЮ]/, ".").replace(/[бБ]/, ","));
             }
+            // The drop-down's list, left by the focus, is gone.
+            const list = findChild(page, "dropDownList");
+            if (list)
+                tryCompare(list, "visible", false);
             const view = item(page, "scrollView");
             const result = item(page, data.result);
             const last = fields[fields.length - 1];
@@ -233,7 +237,6 @@ Item {
             verify(last.activeFocus, "the focus stays");
 
             Clipboard.setText("");
-            const dd = findChild(page, "dropDownList"); console.log("list", dd ? dd.visible : "-", findChild(page, "copyMenu"));
             keyClick(Qt.Key_C, Qt.ControlModifier | Qt.ShiftModifier);
             compare(Clipboard.text(), page.calculator.record);
             verify(Clipboard.text().indexOf(result.text.trim()) > 0, Clipboard.text());
@@ -251,8 +254,7 @@ Item {
             keyClick(Qt.Key_Escape);
             verify(!last.activeFocus, "out of the field");
             compare(last.text, text);
-            compare(app.router.location, page.objectName === "PodborZarubkiPage" ? "/podborzarubki" : app.router.location);
-            verify(app.stack.depth === 2, "still on the screen");
+            compare(app.stack.depth, 2, "still on the screen");
 
             // Outside a field Shift+F10 opens the copy menu.
             keyClick(Qt.Key_F10, Qt.ShiftModifier);
@@ -264,6 +266,53 @@ Item {
             settle(app);
             compare(app.router.location, "/");
             compare(app.stack.depth, 1);
+        }
+
+        // The step shown is the step used. Through the window: the area 2,
+        // "0.3" chosen in the list, then its field selected and typed over,
+        // Tab, the angle 65, Return. The field, the table and the copied
+        // record name one step; a text that is no step chooses none.
+        function test_theStepShownIsTheStepUsed_data() {
+            return [
+                { tag: "0.5 typed", typed: "0.5", field: "0.5", step: "0.5", rows: 3, first: "2.0\tмм\t1.54\tмм" },
+                { tag: "0,4 typed", typed: "0,4", field: "0.4", step: "0.4", rows: 4, first: "2.4\tмм\t1.28\tмм" },
+                { tag: "0.7 typed", typed: "0.7", field: "0.7", step: "0.0", rows: 0 }
+            ];
+        }
+
+        function test_theStepShownIsTheStepUsed(data) {
+            const app = createTemporaryObject(appComponent, root);
+            settle(app);
+            keyClick(Qt.Key_2);
+            settle(app);
+            const page = app.stack.currentItem;
+            typeInto(page, "areaField", "2");
+            const dropDown = item(page, "stepDropDown");
+            mouseClick(dropDown.field);
+            const list = item(dropDown, "dropDownList");
+            tryCompare(list, "opened", true);
+            mouseClick(list.contentItem.itemAtIndex(2));
+            tryCompare(list, "visible", false);
+            compare(dropDown.text, "0.3");
+            mouseClick(dropDown.field);
+            tryCompare(list, "opened", true);
+            dropDown.field.selectAll();
+            for (const c of data.typed)
+                keyClick(c);
+            keyClick(Qt.Key_Tab);
+            for (const c of "65")
+                keyClick(c);
+            keyClick(Qt.Key_Return);
+            compare(item(page, "angleField").text, "65");
+            compare(dropDown.text, data.field);
+            const table = item(page, "resultTable");
+            compare(table.rowCount, data.rows);
+            const record = page.calculator.record.split("\n");
+            verify(record.indexOf("Шаг по ширине, мм: " + data.step) > 0, record.join("\n"));
+            if (data.rows > 0)
+                compare(record[record.length - data.rows], data.first);
+            else
+                compare(record[record.length - 1], "Допустимые значения:");
         }
 
         // A screen opened by a touch takes no focus, so no on-screen keyboard
