@@ -40,8 +40,11 @@ Page {
     Keys.onPressed: event => {
         if (isMenuKey(event)) {
             event.accepted = true;
-            const at = body.focusedItem && body.focusedItem !== body ? body.focusedItem : frame;
-            offerCopy("", at, Qt.point(0, at.height));
+            const focused = body.focusedItem;
+            if (focused && focused !== body && body.holds(focused))
+                offerCopy("", focused, Qt.point(0, focused.height));
+            else
+                offerCopy("", frame, Qt.point(frame.width / 4, frame.height / 3));
         }
     }
 
@@ -129,6 +132,8 @@ Page {
             property string shortcut
 
             objectName: "copyMenu"
+            // Wide enough for the shortcut beside the text.
+            width: Math.max(implicitWidth, calculationItem.implicitWidth)
 
             MenuItem {
                 objectName: "copyResultItem"
