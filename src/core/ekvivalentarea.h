@@ -1,9 +1,8 @@
 #pragma once
 
-#include "record.h"
-
 #include "coefficient_block.h"
 #include "curve_point.h"
+#include "record.h"
 
 #include <cstdint>
 #include <string>

@@ -1,9 +1,8 @@
 #pragma once
 
-#include "record.h"
-
 #include "curve_point.h"
 #include "notch_enumeration.h"
+#include "record.h"
 
 #include <array>
 #include <cstdint>

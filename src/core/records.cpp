@@ -37,12 +37,11 @@ void appendCoefficientBlock(RecordLines& lines, const CoefficientBlock& block)
 
 RecordLines EkvivalentareaPageState::recordLines() const
 {
-    RecordLines lines{"Расчет эквивалентной площади \"зарубки\"",
-                      std::string(kInputsHeading),
-                      recordInput(kAngleInput, std::to_string(angle)),
-                      recordInput(kHeightInput, formatDouble(height)),
-                      recordInput(kWidthInput, formatDouble(width)),
-                      std::string(kResultsHeading)};
+    RecordLines lines{"Расчет эквивалентной площади \"зарубки\"", std::string(kInputsHeading)};
+    lines.push_back(recordInput(kAngleInput, std::to_string(angle)));
+    lines.push_back(recordInput(kHeightInput, formatDouble(height)));
+    lines.push_back(recordInput(kWidthInput, formatDouble(width)));
+    lines.emplace_back(kResultsHeading);
     appendCoefficientBlock(lines, coefficientBlock());
     lines.emplace_back("Эквивалентная площадь \"зарубки\":");
     lines.push_back(recordLine(formulaText()));
@@ -52,15 +51,16 @@ RecordLines EkvivalentareaPageState::recordLines() const
 
 RecordLines PodborZarubkiPageState::recordLines() const
 {
-    RecordLines lines{"Подбор размеров \"зарубки\" для изготовления настроечного образца по известной эквивалентной "
-                      "площади и углу ввода ПЭП. (Коэффициенты по ГОСТ Р 55724-2013)",
-                      std::string(kInputsHeading),
-                      recordInput("Эквивалентная площадь, мм²", formatDouble(equivArea)),
-                      recordInput("Шаг по ширине, мм", formatDouble(widthStep)),
-                      recordInput(kAngleInput, formatDouble(angle)),
-                      std::string(kResultsHeading),
-                      recordLine(resultLineText()),
-                      "Допустимые значения:"};
+    RecordLines lines{
+        "Подбор размеров \"зарубки\" для изготовления настроечного образца по известной эквивалентной "
+        "площади и углу ввода ПЭП. (Коэффициенты по ГОСТ Р 55724-2013)",
+        std::string(kInputsHeading),
+        recordInput("Эквивалентная площадь, мм²", formatDouble(equivArea)),
+        recordInput("Шаг по ширине, мм", formatDouble(widthStep)),
+        recordInput(kAngleInput, formatDouble(angle)),
+        std::string(kResultsHeading),
+        recordLine(resultLineText()),
+        "Допустимые значения:"};
     for (std::string& row : tableRows("."))
         lines.push_back(std::move(row));
     return lines;
@@ -111,14 +111,15 @@ RecordLines Zamenasop1PageState::recordLines() const
 
 RecordLines Zamenasop2PageState::recordLines() const
 {
-    RecordLines lines{"Настройка чувствительности по имеющейся в распоряжении \"зарубке\", если в НТД указана "
-                      "только эквивалентная площадь",
-                      std::string(kInputsHeading),
-                      recordInput("Эквивалентная площадь по НТД, мм²", formatDouble(equivArea)),
-                      recordInput(kAngleInput, std::to_string(angle)),
-                      recordInput(kHeightInput, formatDouble(hAvail)),
-                      recordInput(kWidthInput, formatDouble(bAvail)),
-                      std::string(kResultsHeading)};
+    RecordLines lines{
+        "Настройка чувствительности по имеющейся в распоряжении \"зарубке\", если в НТД указана "
+        "только эквивалентная площадь",
+        std::string(kInputsHeading),
+        recordInput("Эквивалентная площадь по НТД, мм²", formatDouble(equivArea)),
+        recordInput(kAngleInput, std::to_string(angle)),
+        recordInput(kHeightInput, formatDouble(hAvail)),
+        recordInput(kWidthInput, formatDouble(bAvail)),
+        std::string(kResultsHeading)};
     appendCoefficientBlock(lines, coefficientBlock());
     lines.emplace_back("Получим эквивалентную площадь \"зарубки\"");
     lines.push_back(recordLine(notchAreaFormulaText()));

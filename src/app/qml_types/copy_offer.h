@@ -35,7 +35,10 @@ signals:
     void offered(const QString& text, QQuickItem* item, QPointF point);
 
 private:
-    bool takesOffers() const { return isSignalConnected(QMetaMethod::fromSignal(&CopyOfferAttached::offered)); }
+    bool takesOffers() const
+    {
+        return isSignalConnected(QMetaMethod::fromSignal(&CopyOfferAttached::offered));
+    }
 };
 
 class CopyOffer : public QObject

@@ -290,7 +290,9 @@ Item {
         padding: 0
         topPadding: 8
         bottomPadding: 8
-        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutsideParent
+        // Escape is the field's (it closes the list); a popup that took it
+        // would hold back every shortcut of the window while the list is open.
+        closePolicy: Popup.CloseOnPressOutsideParent
         // Never past the window's edge.
         margins: 0
 
