@@ -73,6 +73,29 @@ FocusScope {
                                           top + item.height + Theme.itemGap - flickable.height);
     }
 
+    // Brings the item into view once the column has laid out what changed
+    // (a calculation may show a block above it): after the next polish.
+    property Item pendingReveal: null
+
+    function revealAfterLayout(item: Item) {
+        if (!window) {
+            reveal(item);
+            return;
+        }
+        if (!pendingReveal)
+            window.afterAnimating.connect(body, revealPending);
+        pendingReveal = item;
+        window.update();
+    }
+
+    function revealPending() {
+        window.afterAnimating.disconnect(body, revealPending);
+        const item = pendingReveal;
+        pendingReveal = null;
+        if (item)
+            reveal(item);
+    }
+
     // Whether the item stands in this screen's column.
     function holds(item: Item): bool {
         for (let p = item; p; p = p.parent) {

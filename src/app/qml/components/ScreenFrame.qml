@@ -59,7 +59,7 @@ Page {
 
     function revealFirstResult() {
         if (firstResult)
-            body.reveal(firstResult);
+            body.revealAfterLayout(firstResult);
     }
 
     // "Рассчитать" pressed with Space or Return: the keyboard's focus is on it.
