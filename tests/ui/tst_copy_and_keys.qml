@@ -195,7 +195,8 @@ Item {
         }
 
         function test_theKeysOnEveryScreen(data) {
-            const app = createTemporaryObject(appComponent, root, { height: 400 });
+            const app = createTemporaryObject(appComponent, root);
+            app.height = 400;
             settle(app);
             keyClick(data.key);
             settle(app);
