@@ -251,6 +251,14 @@ Item {
             compare(resultLine(page), "s/N = 2.0 / 0.65 = 3.08 мм²");
             compare(shownRows(page), ["0 2.0 мм 1.54 мм", "1 1.5 мм 2.05 мм", "2 1.0 мм 3.08 мм"]);
 
+            // A press that takes no focus from the field calculates on what
+            // the field shows.
+            typeInto(page, "dropDownField", "0,1");
+            item(page, "calculateButton").clicked();
+            compare(box.text, "0.1");
+            compare(resultLine(page), "s/N = 2.0 / 0.65 = 3.08 мм²");
+            compare(item(page, "resultTable").rowCount, 16);
+
             // "5" is no label, though it highlights "0.5".
             typeInto(page, "dropDownField", "5");
             compare(box.highlightedIndex, 4);

@@ -89,11 +89,17 @@ FocusScope {
     }
 
     function revealPending() {
-        window.afterAnimating.disconnect(body, revealPending);
-        const item = pendingReveal;
-        pendingReveal = null;
+        body.window.afterAnimating.disconnect(body, body.revealPending);
+        const item = body.pendingReveal;
+        body.pendingReveal = null;
         if (item)
-            reveal(item);
+            body.reveal(item);
+    }
+
+    // A screen that goes before the frame leaves nothing connected.
+    Component.onDestruction: {
+        if (pendingReveal && window)
+            window.afterAnimating.disconnect(body, revealPending);
     }
 
     // Whether the item stands in this screen's column.

@@ -113,7 +113,12 @@ ScreenFrame {
         id: calcButton
 
         objectName: "calculateButton"
-        onClicked: calculator.calculate()
+        // A press that takes no focus (a touch, a screen reader) finds the
+        // drop-down's text settled too.
+        onClicked: {
+            stepDropDown.settle();
+            calculator.calculate();
+        }
     }
     Gap {}
     CoefficientCurve {
