@@ -2,6 +2,7 @@
 
 #include "coefficient_block.h"
 #include "curve_point.h"
+#include "record.h"
 
 #include <cstdint>
 #include <string>
@@ -35,6 +36,9 @@ public:
     [[nodiscard]] CurvePoint curvePoint() const { return ekhometron::curvePoint(angle, coefficient); }
     std::string formulaText() const;
     std::string areaResultText() const;
+
+    // The record of the last calculation (records.cpp).
+    [[nodiscard]] RecordLines recordLines() const;
 };
 
 } // namespace ekhometron

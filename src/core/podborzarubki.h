@@ -2,6 +2,7 @@
 
 #include "curve_point.h"
 #include "notch_enumeration.h"
+#include "record.h"
 
 #include <array>
 #include <cstdint>
@@ -93,6 +94,12 @@ public:
     // The table's rows, widest first.
     std::vector<std::string> widthTexts() const;
     std::vector<std::string> heightTexts() const;
+
+    // The record of the last calculation (records.cpp).
+    [[nodiscard]] RecordLines recordLines() const;
+    // The table's rows, a tab between the cells, the numbers written with
+    // this decimal separator (the record keeps the screen's ".").
+    [[nodiscard]] RecordLines tableRows(std::string_view decimalSeparator) const;
 
 private:
     std::ostream* m_diagnostics;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "record.h"
+
 #include <string>
 
 namespace ekhometron {
@@ -25,6 +27,9 @@ public:
 
     std::string substitutionText() const;
     std::string detectedAreaResultText() const;
+
+    // The record of the last calculation (records.cpp).
+    [[nodiscard]] RecordLines recordLines() const;
 };
 
 } // namespace ekhometron

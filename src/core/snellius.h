@@ -1,5 +1,7 @@
 #pragma once
 
+#include "record.h"
+
 #include <array>
 #include <string>
 #include <string_view>
@@ -30,6 +32,9 @@ public:
 
     std::string substitutionText() const;
     std::string alpha2ResultText() const;
+
+    // The record of the last calculation (records.cpp).
+    [[nodiscard]] RecordLines recordLines() const;
 };
 
 // One row of the reference table of sound velocities, in m/s.

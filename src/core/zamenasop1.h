@@ -1,5 +1,7 @@
 #pragma once
 
+#include "record.h"
+
 #include <string>
 
 namespace ekhometron {
@@ -38,6 +40,9 @@ public:
     // No sentence when no change is needed or the result is not a number.
     bool sentenceShown() const;
     std::string sentenceText() const;
+
+    // The record of the last calculation (records.cpp).
+    [[nodiscard]] RecordLines recordLines() const;
 };
 
 } // namespace ekhometron

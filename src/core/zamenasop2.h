@@ -2,6 +2,7 @@
 
 #include "coefficient_block.h"
 #include "curve_point.h"
+#include "record.h"
 
 #include <cstdint>
 #include <string>
@@ -46,6 +47,9 @@ public:
     // No sentence only when the result is not a number.
     bool sentenceShown() const;
     std::string sentenceText() const;
+
+    // The record of the last calculation (records.cpp).
+    [[nodiscard]] RecordLines recordLines() const;
 };
 
 } // namespace ekhometron

@@ -28,6 +28,14 @@ Item {
         }
     }
     Component {
+        id: zamenasop2
+
+        Zamenasop2Page {
+            width: root.width
+            height: root.height
+        }
+    }
+    Component {
         id: podborZarubki
 
         PodborZarubkiPage {
@@ -89,16 +97,18 @@ Item {
             compare(copy(page, item(page, data.name), data.how, "copyResultItem"), data.copied);
         }
 
+        // The record is the calculation: the inputs as the last calculation
+        // stored them, named with their units, then the screen's result lines.
         function test_copyTheWholeCalculation() {
             const page = makePage(sdefekta);
             calculate(page, { areaField: "2", differenceField: "6" });
+            // Typed after the calculation: not in the record.
+            typeInto(page, "differenceField", "9");
             compare(copy(page, item(page, "detectedAreaResult"), "right click", "copyCalculationItem"), [
                 "Расчёт эквивалентной площади дефекта, выраженной в децибелах.",
                 "Исходные данные:",
-                "Введите эквивалентную площадь искомого дефекта (чувствительность контроля) в мм²",
-                "2",
-                "Введите разницу в децибелах между искомым и обнаруженным дефектом",
-                "6",
+                "Эквивалентная площадь искомого дефекта S, мм²: 2.0",
+                "Разница dA, дБ: 6.0",
                 "Результат:",
                 "Sрасчет = Sисходн * 10 (степень-(dA/20)) =",
                 "= 2.0 * 10 (степень-(6.0/20)) =",
@@ -107,42 +117,51 @@ Item {
             ].join("\n"));
         }
 
-        // The coefficient block reads as one sentence; off the curve it is left out.
-        function test_copyTheCoefficientBlock() {
-            const page = makePage(ekvivalentarea);
-            calculate(page, { angleField: "45", heightField: "2", widthField: "1.5" });
-            const record = copy(page, item(page, "areaResult"), "right click", "copyCalculationItem").split("\n");
-            const at = record.indexOf("Введите ширину \"зарубки\" b в мм");
-            compare(record.slice(at, at + 8), [
-                "Введите ширину \"зарубки\" b в мм",
-                "1.5",
-                "Углу 45 ° соответствует коэффициент 1.68",
-                "согласно рисунка 22 ГОСТ Р 55724-2013",
+        // The fifth screen at 5 mm², 50°, 2 × 1.5 mm, the height then typed
+        // anew as 3 without calculating: the record holds the height used.
+        function test_theRecordHoldsTheStoredValues() {
+            const page = makePage(zamenasop2);
+            calculate(page, { equivAreaField: "5", angleField: "50", hAvailField: "2", bAvailField: "1.5" });
+            typeInto(page, "hAvailField", "3");
+            const record = copy(page, item(page, "dbDiffResult"), "right click", "copyCalculationItem");
+            compare(record.split("\n").slice(2, 13), [
+                "Эквивалентная площадь по НТД, мм²: 5.0",
+                "Угол ввода ПЭП, °: 50",
+                "Высота «зарубки» h, мм: 2.0",
+                "Ширина «зарубки» b, мм: 1.5",
                 "Результат:",
-                "Эквивалентная площадь \"зарубки\":",
-                "Sп = N * b * h = 1.68 * 1.5 * 2.0 =",
-                "5.04 мм²"
+                "Углу 50 ° соответствует коэффициент 1.17",
+                "согласно рисунка 22 ГОСТ Р 55724-2013",
+                "Получим эквивалентную площадь \"зарубки\"",
+                "S зарубки = N * h * b = 1.17 * 2.0 * 1.5 = 3.51 мм2",
+                "Таким образом:",
+                "20*lg(S плоск/S зарубки)) = 20*lg(5.0/3.51) ="
             ]);
-            typeInto(page, "angleField", "4");
-            mouseClick(item(page, "calculateButton"));
-            const offCurve = copy(page, item(page, "areaResult"), "right click", "copyCalculationItem");
-            verify(offCurve.indexOf("Углу") < 0, offCurve);
+            // The menu names the key that copies the same from anywhere.
+            compare(item(page, "copyCalculationShortcut").text, "Ctrl+Shift+C");
+            Clipboard.setText("");
+            keyClick(Qt.Key_C, Qt.ControlModifier | Qt.ShiftModifier);
+            compare(Clipboard.text(), record);
         }
 
+        // For a spreadsheet the table's numbers take the system's decimal
+        // separator; the record keeps the screen's digits.
         function test_copyTheTable() {
             const page = makePage(podborZarubki);
             typeInto(page, "areaField", "2");
             item(page, "stepDropDown").choose(0);
             typeInto(page, "angleField", "65");
             mouseClick(item(page, "calculateButton"));
+            const point = Qt.locale().decimalPoint;
             const rows = copy(page, item(page, "resultTable"), "right click", "copyResultItem").split("\n");
             compare(rows.length, 16);
-            compare(rows[0], "2.4\tмм\t1.28\tмм");
-            compare(rows[15], "0.9\tмм\t3.42\tмм");
+            compare(rows[0], "2" + point + "4\tмм\t1" + point + "28\tмм");
+            compare(rows[15], "0" + point + "9\tмм\t3" + point + "42\tмм");
             const record = copy(page, item(page, "resultLine"), "press and hold", "copyCalculationItem").split("\n");
-            verify(record.indexOf("Шаг по ширине: 0.1") > 0, record.join("\n"));
+            verify(record.indexOf("Шаг по ширине, мм: 0.1") > 0, record.join("\n"));
             verify(record.indexOf("s/N = 2.0 / 0.65 = 3.08 мм²") > 0, record.join("\n"));
-            compare(record.slice(-16), rows);
+            compare(record[record.length - 16], "2.4\tмм\t1.28\tмм");
+            compare(record[record.length - 1], "0.9\tмм\t3.42\tмм");
         }
 
         function settle(app) {
@@ -150,30 +169,178 @@ Item {
             waitForItemPolished(findChild(app.stack.currentItem, "column"));
         }
 
-        function test_keysOpenAndLeaveTheCalculators_data() {
+        // Every key of the keyboard's work on every screen, in a window
+        // shorter than the screens: opened from the menu by its digit the
+        // screen has the focus in its first field, Tab walks on to the
+        // second; Escape leaves the field, a second Escape or Alt+Left the
+        // screen; Return in a field calculates and brings the first result
+        // into view, the focus staying; Ctrl+Shift+C copies the record; the
+        // Menu key opens the field's menu, Shift+F10 outside a field the
+        // copy menu; "ю" and "б" type the separators.
+        function test_theKeysOnEveryScreen_data() {
             return [
-                { tag: "1, Escape", key: Qt.Key_1, location: "/ekvivalentarea", back: Qt.Key_Escape, modifiers: Qt.NoModifier },
-                { tag: "3, Alt+Left", key: Qt.Key_3, location: "/sdefekta", back: Qt.Key_Left, modifiers: Qt.AltModifier },
-                { tag: "6, Escape", key: Qt.Key_6, location: "/snellius", back: Qt.Key_Escape, modifiers: Qt.NoModifier }
+                { tag: "1 ekvivalentarea", key: Qt.Key_1, fields: ["angleField", "heightField", "widthField"],
+                  values: ["45", "2", "1ю5"], result: "formulaText", back: Qt.Key_Escape },
+                { tag: "2 podborzarubki", key: Qt.Key_2, fields: ["areaField", "dropDownField", "angleField"],
+                  values: ["2б5", "0.1", "65"], result: "resultLine", back: Qt.Key_Left },
+                { tag: "3 sdefekta", key: Qt.Key_3, fields: ["areaField", "differenceField"],
+                  values: ["2", "-6"], result: "substitutionText", back: Qt.Key_Escape },
+                { tag: "4 zamenasop1", key: Qt.Key_4, fields: ["hNormField", "bNormField", "hAvailField", "bAvailField"],
+                  values: ["2", "2Б5", "1Ю5", "2"], result: "ratioFormulaText", back: Qt.Key_Left },
+                { tag: "5 zamenasop2", key: Qt.Key_5, fields: ["equivAreaField", "angleField", "hAvailField", "bAvailField"],
+                  values: ["5", "50", "2", "1ю5"], result: "notchAreaFormulaText", back: Qt.Key_Escape },
+                { tag: "6 snellius", key: Qt.Key_6, fields: ["alpha1Field", "v1Field", "v2Field"],
+                  values: ["45", "3230", "3130"], result: "substitutionText", back: Qt.Key_Left }
             ];
         }
 
-        function test_keysOpenAndLeaveTheCalculators(data) {
+        function test_theKeysOnEveryScreen(data) {
             const app = createTemporaryObject(appComponent, root);
+            app.height = 400;
             settle(app);
             keyClick(data.key);
             settle(app);
-            compare(app.router.location, data.location);
-            // A digit typed into a field stays in the field.
-            const field = findChild(app.stack.currentItem, "angleField") || findChild(app.stack.currentItem, "areaField")
-                || findChild(app.stack.currentItem, "alpha1Field");
-            mouseClick(field);
-            keyClick(Qt.Key_4);
-            compare(app.router.location, data.location);
-            keyClick(data.back, data.modifiers);
+            const page = app.stack.currentItem;
+            const fields = data.fields.map(name => item(page, name));
+            tryCompare(fields[0], "activeFocus", true);
+            keyClick(Qt.Key_Tab);
+            compare(fields[1].activeFocus, true, "Tab: the second field");
+
+            // Typed key by key into the focused field: "ю" and "б" are the
+            // separators the English layout has on those keys.
+            for (let i = 0; i < fields.length; ++i) {
+                fields[i].forceActiveFocus(Qt.TabFocusReason);
+                fields[i].selectAll();
+                // (The test's keyClick knows Latin keys only: a Cyrillic
+                // letter goes in as the layout's key would put it.)
+                for (const c of data.values[i]) {
+                    if (c < "\u0080")
+                        keyClick(c);
+                    else
+                        fields[i].insert(fields[i].cursorPosition, c);
+                }
+                compare(fields[i].text, data.values[i].replace(/[юЮ]/, ".").replace(/[бБ]/, ","));
+            }
+            // The drop-down's list, left by the focus, is gone.
+            const list = findChild(page, "dropDownList");
+            if (list)
+                tryCompare(list, "visible", false);
+            const view = item(page, "scrollView");
+            const result = item(page, data.result);
+            const last = fields[fields.length - 1];
+            last.forceActiveFocus(Qt.TabFocusReason);
+            const before = result.text;
+            keyClick(Qt.Key_Return);
+            verify(result.text !== before, "calculated: " + result.text);
+            waitForItemPolished(item(page, "column"));
+            const top = result.mapToItem(view, 0, 0).y;
+            verify(top >= 0 && top + result.height <= view.height, "the first result in view: " + top);
+            verify(last.activeFocus, "the focus stays");
+
+            Clipboard.setText("");
+            keyClick(Qt.Key_C, Qt.ControlModifier | Qt.ShiftModifier);
+            compare(Clipboard.text(), page.calculator.record);
+            verify(Clipboard.text().indexOf(result.text.trim()) > 0, Clipboard.text());
+
+            // The Menu key: the focused field's own menu.
+            const fieldMenu = item(last, "contextMenu");
+            keyClick(Qt.Key_Menu);
+            tryCompare(fieldMenu, "opened", true);
+            keyClick(Qt.Key_Escape);
+            tryCompare(fieldMenu, "visible", false);
+            tryCompare(last, "activeFocus", true);
+
+            // Escape leaves the field, its text kept; the screen stays.
+            const text = last.text;
+            keyClick(Qt.Key_Escape);
+            verify(!last.activeFocus, "out of the field");
+            compare(last.text, text);
+            compare(app.stack.depth, 2, "still on the screen");
+
+            // Outside a field Shift+F10 opens the copy menu.
+            keyClick(Qt.Key_F10, Qt.ShiftModifier);
+            tryVerify(() => findChild(page, "copyMenu") && findChild(page, "copyMenu").opened);
+            keyClick(Qt.Key_Escape);
+            tryCompare(findChild(page, "copyMenu"), "visible", false);
+
+            keyClick(data.back, data.back === Qt.Key_Left ? Qt.AltModifier : Qt.NoModifier);
             settle(app);
             compare(app.router.location, "/");
             compare(app.stack.depth, 1);
+        }
+
+        // The step shown is the step used. Through the window: the area 2,
+        // "0.3" chosen in the list, then its field selected and typed over,
+        // Tab, the angle 65, Return. The field, the table and the copied
+        // record name one step; a text that is no step chooses none.
+        function test_theStepShownIsTheStepUsed_data() {
+            return [
+                { tag: "0.5 typed", typed: "0.5", field: "0.5", step: "0.5", rows: 3, first: "2.0\tмм\t1.54\tмм" },
+                { tag: "0,4 typed", typed: "0,4", field: "0.4", step: "0.4", rows: 4, first: "2.4\tмм\t1.28\tмм" },
+                { tag: "0.7 typed", typed: "0.7", field: "0.7", step: "0.0", rows: 0 }
+            ];
+        }
+
+        function test_theStepShownIsTheStepUsed(data) {
+            const app = createTemporaryObject(appComponent, root);
+            settle(app);
+            keyClick(Qt.Key_2);
+            settle(app);
+            const page = app.stack.currentItem;
+            typeInto(page, "areaField", "2");
+            const dropDown = item(page, "stepDropDown");
+            mouseClick(dropDown.field);
+            const list = item(dropDown, "dropDownList");
+            tryCompare(list, "opened", true);
+            mouseClick(list.contentItem.itemAtIndex(2));
+            tryCompare(list, "visible", false);
+            compare(dropDown.text, "0.3");
+            mouseClick(dropDown.field);
+            tryCompare(list, "opened", true);
+            dropDown.field.selectAll();
+            for (const c of data.typed)
+                keyClick(c);
+            keyClick(Qt.Key_Tab);
+            for (const c of "65")
+                keyClick(c);
+            keyClick(Qt.Key_Return);
+            compare(item(page, "angleField").text, "65");
+            compare(dropDown.text, data.field);
+            const table = item(page, "resultTable");
+            compare(table.rowCount, data.rows);
+            const record = page.calculator.record.split("\n");
+            verify(record.indexOf("Шаг по ширине, мм: " + data.step) > 0, record.join("\n"));
+            if (data.rows > 0)
+                compare(record[record.length - data.rows], data.first);
+            else
+                compare(record[record.length - 1], "Допустимые значения:");
+        }
+
+        // A screen opened by a touch takes no focus, so no on-screen keyboard
+        // comes up uninvited; opened with the mouse it is ready for typing.
+        function test_aTouchOpensAScreenWithoutTheFocus_data() {
+            return [
+                { tag: "touch", touch: true },
+                { tag: "mouse", touch: false }
+            ];
+        }
+
+        function test_aTouchOpensAScreenWithoutTheFocus(data) {
+            const app = createTemporaryObject(appComponent, root);
+            settle(app);
+            const button = findChild(app.stack.currentItem, "menuButton3");
+            if (data.touch) {
+                const touch = touchEvent(button);
+                touch.press(0, button, button.width / 2, button.height / 2).commit();
+                touch.release(0, button, button.width / 2, button.height / 2).commit();
+            } else {
+                mouseClick(button);
+            }
+            settle(app);
+            compare(app.router.location, "/sdefekta");
+            const field = findChild(app.stack.currentItem, "areaField");
+            wait(50);
+            compare(field.activeFocus, !data.touch);
         }
 
         function test_controlQClosesTheProgram() {
@@ -232,7 +399,7 @@ Item {
             for (const [name, key] of keys) {
                 rows.push({ tag: "menu button, " + name, screen: "/", target: "menuButton3", key: key,
                             location: "/sdefekta", calculations: 0 });
-                // One Tab from the top of the screen.
+                // One Shift+Tab from the first field, where the screen opens.
                 rows.push({ tag: "Назад в меню, " + name, screen: "/ekvivalentarea", target: "backButton", key: key,
                             byTab: true, location: "/", calculations: 0 });
                 rows.push({ tag: "Рассчитать, " + name, screen: "/ekvivalentarea", target: "calculateButton", key: key,
@@ -268,7 +435,8 @@ Item {
                 typeInto(page, data.target, data.typed);
             const target = item(page, data.target);
             if (data.byTab) {
-                keyClick(Qt.Key_Tab);
+                tryVerify(() => findChild(page, "angleField").activeFocus);
+                keyClick(Qt.Key_Tab, Qt.ShiftModifier);
             } else if (!data.typed) {
                 target.forceActiveFocus(Qt.TabFocusReason);
             }

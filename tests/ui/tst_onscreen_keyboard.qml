@@ -44,7 +44,11 @@ Item {
             const loader = findChild(window.contentItem, "keyboardLoader");
             settle(app);
 
-            mouseClick(findChild(app.stack.currentItem, "menuButton1"));
+            // Opened by a touch, the screen leaves its fields unfocused.
+            const button = findChild(app.stack.currentItem, "menuButton1");
+            const touch = touchEvent(button);
+            touch.press(0, button, button.width / 2, button.height / 2).commit();
+            touch.release(0, button, button.width / 2, button.height / 2).commit();
             settle(app);
             verify(!loader.active, "nothing loaded before a field has the focus");
 

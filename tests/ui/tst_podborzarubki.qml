@@ -224,29 +224,126 @@ Item {
             compare(item(page, "resultTable").height, 0);
         }
 
-        function test_typingHighlightsAndEnterChooses() {
+        // Typing only highlights, the list kept whole; what the field holds
+        // when it is left, or takes Return, is the choice: an entry's label
+        // (a comma read as a point) or no choice at all.
+        function test_typingHighlightsAndTheFieldSettles() {
             const page = makePage();
             const box = dropDown(page);
-            typeInto(page, "dropDownField", "0.3");
+            typeInto(page, "dropDownField", "0.");
             verify(list(page).visible, "typing opens the list");
             compare(list(page).contentItem.count, 5, "the list stays whole");
-            compare(box.highlightedIndex, 2);
-            verify(list(page).contentItem.itemAtIndex(2).highlighted);
-            // Typing alone chooses nothing. (A press beside the list closes it.)
+            compare(box.highlightedIndex, 0);
+            verify(list(page).contentItem.itemAtIndex(0).highlighted);
+            // Left while it holds no entry's label: no choice.
             typeInto(page, "areaField", "2");
             tryCompare(list(page), "visible", false);
+            compare(box.text, "0.");
             typeInto(page, "angleField", "65");
             press(page);
             compare(resultLine(page), "s/N = 0.0 / 0.65 = 0.0 мм²");
 
-            typeInto(page, "dropDownField", "5");
-            compare(box.highlightedIndex, 4);
+            typeInto(page, "dropDownField", "0,5");
             keyClick(Qt.Key_Return);
             compare(box.text, "0.5");
             tryCompare(list(page), "visible", false);
             press(page);
             compare(resultLine(page), "s/N = 2.0 / 0.65 = 3.08 мм²");
             compare(shownRows(page), ["0 2.0 мм 1.54 мм", "1 1.5 мм 2.05 мм", "2 1.0 мм 3.08 мм"]);
+
+            // A press that takes no focus from the field calculates on what
+            // the field shows.
+            typeInto(page, "dropDownField", "0,1");
+            item(page, "calculateButton").clicked();
+            compare(box.text, "0.1");
+            compare(resultLine(page), "s/N = 2.0 / 0.65 = 3.08 мм²");
+            compare(item(page, "resultTable").rowCount, 16);
+
+            // "5" is no label, though it highlights "0.5".
+            typeInto(page, "dropDownField", "5");
+            compare(box.highlightedIndex, 4);
+            keyClick(Qt.Key_Return);
+            compare(box.text, "5");
+            press(page);
+            compare(shownRows(page), []);
+        }
+
+        // Down opens the list with the chosen entry (or the first)
+        // highlighted, Up and Down move it, Return and Space choose, Escape
+        // closes and keeps the choice. The list stays within the window:
+        // below the field where it fits, else above, else scrolling.
+        function test_theListByKeysInAnyWindow_data() {
+            return [
+                { tag: "560x860, field at the top", width: 560, height: 860, at: 0, below: true, scrolls: false },
+                { tag: "400x600, field at the bottom", width: 400, height: 600, at: 1, below: false, scrolls: false },
+                { tag: "320x400, field in the middle", width: 320, height: 400, at: 0.5, below: true, scrolls: true }
+            ];
+        }
+
+        function test_theListByKeysInAnyWindow(data) {
+            // The window itself at that size, the screen filling it.
+            const window = root.Window.window;
+            const size = [window.width, window.height];
+            window.width = data.width;
+            window.height = data.height;
+            const page = makePage();
+            page.width = data.width;
+            page.height = data.height;
+            waitForItemPolished(item(page, "column"));
+            try {
+                listByKeys(page, data);
+            } finally {
+                window.width = size[0];
+                window.height = size[1];
+            }
+        }
+
+        function listByKeys(page, data) {
+            const box = dropDown(page);
+            // The field where the screen is scrolled to: `at` 0 the top of the
+            // view, 1 its bottom.
+            const view = item(page, "scrollView");
+            const inContent = box.mapToItem(view.contentItem, 0, 0).y;
+            view.contentY = inContent - data.at * (view.height - box.height);
+            waitForItemPolished(box);
+            const fieldTop = box.mapToItem(null, 0, 0).y;
+            box.field.forceActiveFocus(Qt.TabFocusReason);
+            keyClick(Qt.Key_Down);
+            tryCompare(list(page), "opened", true);
+            compare(box.highlightedIndex, 0, "the first entry");
+            const entries = list(page).contentItem;
+            const top = list(page).contentItem.mapToItem(null, 0, 0).y;
+            const bottom = top + entries.height;
+            verify(top >= 0 && bottom <= data.height, "within the window: " + top + " to " + bottom);
+            compare(top > fieldTop, data.below, "below the field");
+            compare(entries.height < entries.contentHeight, data.scrolls, "scrolls");
+            keyClick(Qt.Key_Down);
+            keyClick(Qt.Key_Down);
+            keyClick(Qt.Key_Down);
+            keyClick(Qt.Key_Up);
+            compare(box.highlightedIndex, 2);
+            // The highlighted entry is shown, inside the list.
+            const entry = entries.itemAtIndex(2);
+            const entryTop = entry.mapToItem(entries, 0, 0).y;
+            verify(entryTop >= 0 && entryTop + entry.height <= entries.height + 0.5, "entry in the list: " + entryTop);
+            keyClick(Qt.Key_Return);
+            compare(box.text, "0.3");
+            tryCompare(list(page), "visible", false);
+
+            // Opened again: the chosen entry; Escape keeps the choice.
+            keyClick(Qt.Key_Down);
+            tryCompare(list(page), "opened", true);
+            compare(box.highlightedIndex, 2);
+            keyClick(Qt.Key_Down);
+            keyClick(Qt.Key_Escape);
+            tryCompare(list(page), "visible", false);
+            compare(box.text, "0.3");
+            verify(box.field.activeFocus, "the field keeps the focus");
+            keyClick(Qt.Key_Up);
+            tryCompare(list(page), "opened", true);
+            keyClick(Qt.Key_Up);
+            keyClick(Qt.Key_Space);
+            compare(box.text, "0.2");
         }
 
         function test_enterInTheAngleFieldCalculates() {

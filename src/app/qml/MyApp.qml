@@ -12,6 +12,10 @@ Item {
     readonly property alias router: router
     readonly property alias stack: stack
 
+    // Whether the last press was a touch, watched from the start: a screen
+    // opened by a touch leaves its fields unfocused (ScreenFrame).
+    readonly property bool touchInput: LastInput.touch
+
     // Ctrl+Q: the window closes the program.
     signal quitRequested
 

@@ -46,9 +46,21 @@ QString PatternValidator::filtered(Pattern pattern, const QString& text)
     return match.hasMatch() ? match.captured(0) : QString();
 }
 
+QString PatternValidator::withSeparatorKeys(const QString& text)
+{
+    QString mapped = text;
+    for (QChar& c : mapped) {
+        if (c == QChar(0x044E) || c == QChar(0x042E)) // ю, Ю
+            c = QLatin1Char('.');
+        else if (c == QChar(0x0431) || c == QChar(0x0411)) // б, Б
+            c = QLatin1Char(',');
+    }
+    return mapped;
+}
+
 QValidator::State PatternValidator::validate(QString& input, int& pos) const
 {
-    input = filtered(m_pattern, input);
+    input = filtered(m_pattern, withSeparatorKeys(input));
     pos = std::min(pos, static_cast<int>(input.size()));
     return Acceptable;
 }

@@ -32,6 +32,12 @@ public:
 
     State validate(QString& input, int& pos) const override;
 
+    // The text with the letters that share a key with "." and "," on the
+    // English layout ("ю", "б" on the Russian one) read as those separators,
+    // so that a digit typed on the wrong layout does not vanish; every other
+    // character is left as it stands.
+    static QString withSeparatorKeys(const QString& text);
+
     // The admissible beginning of text under the given pattern.
     static QString filtered(Pattern pattern, const QString& text);
 

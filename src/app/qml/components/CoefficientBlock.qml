@@ -11,8 +11,6 @@ Column {
     required property string coefficientResult
     // The words before the angle's box.
     property string lead: "Углу "
-    readonly property string recordText: shown ? (lead + angleResult + "соответствует коэффициент " + coefficientResult)
-                                                 .replace(/ +/g, " ").trim() + "\nсогласно рисунка 22 ГОСТ Р 55724-2013" : ""
 
     width: parent ? parent.width : implicitWidth
 

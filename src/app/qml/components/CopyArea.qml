@@ -1,8 +1,10 @@
 import QtQuick
+import Ekhometron
 
 // Over a result: a right click, or a press held on a touch screen, offers to
-// copy the result's text or the whole calculation (the screen's frame shows
-// the menu). A drag still scrolls the screen: the view takes it over.
+// copy the result's text or the whole calculation (the screen's frame takes
+// the offer and shows the menu). A drag still scrolls the screen: the view
+// takes it over.
 MouseArea {
     id: area
 
@@ -14,12 +16,7 @@ MouseArea {
     acceptedButtons: Qt.LeftButton | Qt.RightButton // qmllint disable type
 
     function offer(x: real, y: real) {
-        for (let p = area.parent; p; p = p.parent) {
-            if (p.offerCopy) {
-                p.offerCopy(area.copyText, area, Qt.point(x, y));
-                return;
-            }
-        }
+        CopyOffer.offer(area.copyText, Qt.point(x, y));
     }
 
     onClicked: mouse => {

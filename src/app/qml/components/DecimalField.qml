@@ -48,6 +48,18 @@ TextField {
     }
     onPressAndHold: contextMenu.popup()
 
+    // Escape leaves the field for the screen, the text kept; a second one
+    // leaves the screen.
+    Keys.onShortcutOverride: event => event.accepted = event.key === Qt.Key_Escape
+    Keys.onEscapePressed: field.focus = false
+    // The Menu key and Shift+F10: the field's own menu, under the field.
+    Keys.onPressed: event => {
+        if (event.key === Qt.Key_Menu || (event.key === Qt.Key_F10 && (event.modifiers & Qt.ShiftModifier))) {
+            event.accepted = true;
+            contextMenu.popup(field, 0, field.height);
+        }
+    }
+
     FieldContextMenu {
         id: contextMenu
 

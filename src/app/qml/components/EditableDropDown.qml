@@ -8,9 +8,12 @@ import Ekhometron
 // An outlined text field with a label and a list of entries under it. A tap
 // opens the list; choosing an entry puts its text into the field and reports
 // its index. Typing keeps the list whole and highlights the first entry that
-// holds the typed text; Enter reports the highlighted entry, or no choice (-1)
-// when none is highlighted, and Space the highlighted entry of the open list.
-// The field's text belongs to the screen; only a choice changes it.
+// holds the typed text. When the field loses the focus, or takes Return, its
+// text is settled: a text equal to an entry's (a comma read as a point)
+// chooses that entry, any other reports no choice (-1), so the field never
+// shows one entry while the screen holds another. Down and Up open the list
+// and move its highlight; Return or Space chooses the highlighted entry,
+// Escape closes the list and keeps the choice.
 Item {
     id: dropDown
 
@@ -21,7 +24,8 @@ Item {
     property int highlightedIndex: -1
     readonly property alias field: field
 
-    readonly property string recordText: label + ": " + text.trim()
+    // The highlight was moved with Down or Up, not by typing: Return takes it.
+    property bool highlightMoved: false
 
     signal reported(int index)
 
@@ -39,7 +43,9 @@ Item {
     width: Math.min(implicitWidth, parent ? parent.width : implicitWidth)
 
     function open() {
-        highlightedIndex = entries.indexOf(field.text);
+        highlightedIndex = indexOfText();
+        highlightMoved = false;
+        placeList();
         list.open();
     }
 
@@ -49,6 +55,33 @@ Item {
         highlightedIndex = index;
         list.close();
         reported(index);
+    }
+
+    // The entry whose label the field's text is, -1 for none.
+    function indexOfText(): int {
+        return entries.indexOf(field.text.trim().replace(",", "."));
+    }
+
+    // What the field holds becomes the choice, or no choice.
+    function settle() {
+        choose(indexOfText());
+    }
+
+    // Below the field where the list fits in the window, else above it, else
+    // on the roomier side, as tall as the room there, scrolling.
+    function placeList() {
+        const wanted = list.contentItem.implicitHeight + list.topPadding + list.bottomPadding;
+        const windowHeight = dropDown.Window.height;
+        const top = dropDown.mapToItem(null, 0, 0).y;
+        const below = windowHeight - top - dropDown.height;
+        const above = top;
+        if (wanted <= below || below >= above) {
+            list.height = Math.min(wanted, below);
+            list.y = dropDown.height;
+        } else {
+            list.height = Math.min(wanted, above);
+            list.y = -list.height;
+        }
     }
 
     function firstHolding(text) {
@@ -62,13 +95,17 @@ Item {
         return -1;
     }
 
+    // Down or Up: a closed list opens with the chosen entry highlighted, or
+    // the first; an open one moves its highlight.
     function moveHighlight(by) {
         if (!list.visible) {
             open();
-            return;
+            highlightedIndex = Math.max(0, highlightedIndex);
+        } else {
+            const last = entries.length - 1;
+            highlightedIndex = highlightedIndex < 0 ? (by > 0 ? 0 : last) : Math.max(0, Math.min(last, highlightedIndex + by));
         }
-        const last = entries.length - 1;
-        highlightedIndex = highlightedIndex < 0 ? (by > 0 ? 0 : last) : Math.max(0, Math.min(last, highlightedIndex + by));
+        highlightMoved = true;
     }
 
     TextField {
@@ -185,21 +222,31 @@ Item {
             }
         }
         onPressAndHold: contextMenu.popup()
-        // Tab, or a tap elsewhere, takes the focus away: the list goes too.
+        // Tab, or a tap elsewhere, takes the focus away: the list goes too,
+        // and what the field holds is the choice.
         onActiveFocusChanged: {
-            if (!activeFocus)
+            if (!activeFocus) {
                 list.close();
+                dropDown.settle();
+            }
         }
         onTextEdited: {
             if (!list.visible)
-                list.open();
+                dropDown.open();
             dropDown.highlightedIndex = dropDown.firstHolding(text);
+            dropDown.highlightMoved = false;
         }
 
         Keys.onDownPressed: dropDown.moveHighlight(1)
         Keys.onUpPressed: dropDown.moveHighlight(-1)
-        Keys.onReturnPressed: dropDown.choose(dropDown.highlightedIndex)
-        Keys.onEnterPressed: dropDown.choose(dropDown.highlightedIndex)
+        Keys.onReturnPressed: returnPressed()
+        Keys.onEnterPressed: returnPressed()
+        function returnPressed() {
+            if (list.visible && dropDown.highlightMoved && dropDown.highlightedIndex >= 0)
+                dropDown.choose(dropDown.highlightedIndex);
+            else
+                dropDown.settle();
+        }
         // Space presses the highlighted entry of the open list, as it does a
         // button; anywhere else it is a blank typed into the field.
         Keys.onSpacePressed: event => {
@@ -208,9 +255,22 @@ Item {
             else
                 event.accepted = false;
         }
-        Keys.onEscapePressed: event => {
-            event.accepted = list.visible;
-            list.close();
+        // Escape closes the open list, the choice kept; with the list closed
+        // it leaves the field for the screen (a second one leaves the screen).
+        Keys.onShortcutOverride: event => event.accepted = event.key === Qt.Key_Escape
+        Keys.onEscapePressed: {
+            if (list.visible)
+                list.close();
+            else
+                field.focus = false;
+        }
+        // The Menu key and Shift+F10: the field's own menu, under the field.
+        Keys.onPressed: event => {
+            if (event.key === Qt.Key_Menu || (event.key === Qt.Key_F10 && (event.modifiers & Qt.ShiftModifier))) {
+                event.accepted = true;
+                list.close();
+                contextMenu.popup(field, 0, field.height);
+            }
         }
 
         FieldContextMenu {
@@ -230,7 +290,11 @@ Item {
         padding: 0
         topPadding: 8
         bottomPadding: 8
-        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutsideParent
+        // Escape is the field's (it closes the list); a popup that took it
+        // would hold back every shortcut of the window while the list is open.
+        closePolicy: Popup.CloseOnPressOutsideParent
+        // Never past the window's edge.
+        margins: 0
 
         // Material's popup face, its shadow drawn as every scene graph can.
         background: Rectangle {
@@ -246,10 +310,17 @@ Item {
         }
 
         contentItem: ListView {
+            objectName: "dropDownEntries"
             implicitHeight: contentHeight
             model: dropDown.entries
-            interactive: false
+            // Where the window is too short for the whole list, it scrolls.
+            interactive: height < contentHeight
+            clip: true
             currentIndex: dropDown.highlightedIndex
+            onCurrentIndexChanged: {
+                if (currentIndex >= 0)
+                    positionViewAtIndex(currentIndex, ListView.Contain);
+            }
 
             delegate: ItemDelegate {
                 required property int index

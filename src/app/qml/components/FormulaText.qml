@@ -8,12 +8,11 @@ Text {
     anchors.alignWhenCentered: false
     width: Math.min(implicitWidth, parent ? parent.width : implicitWidth)
     font.pixelSize: Theme.textSize
-    readonly property string recordText: text.trim()
 
     Accessible.role: Accessible.StaticText
     Accessible.name: text
 
     CopyArea {
-        copyText: parent.recordText
+        copyText: parent.text.trim()
     }
 }

@@ -9,7 +9,6 @@ Text {
     width: Math.min(implicitWidth, parent ? parent.width : implicitWidth)
     font.pixelSize: Theme.headingSize
     font.weight: Font.Bold
-    readonly property string recordText: text.trim()
 
     Accessible.role: Accessible.StaticText
     Accessible.name: text

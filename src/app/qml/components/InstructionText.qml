@@ -10,7 +10,6 @@ Text {
     horizontalAlignment: Text.AlignHCenter
     font.pixelSize: Theme.textSize
     font.weight: Font.Bold
-    readonly property string recordText: text.trim()
 
     Accessible.role: Accessible.StaticText
     Accessible.name: text

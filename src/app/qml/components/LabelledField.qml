@@ -15,8 +15,6 @@ Column {
     // Between the instruction and the field, and under the field.
     property int gapAbove: Theme.itemGap
     property int gapBelow: Theme.itemGap
-    // In an inspection record: the instruction, and under it what was typed.
-    readonly property string recordText: instruction + "\n" + text
 
     width: parent ? parent.width : implicitWidth
 

@@ -6,7 +6,6 @@ Rectangle {
     id: box
 
     property alias text: label.text
-    readonly property string recordText: text.trim()
 
     implicitWidth: label.implicitWidth
     implicitHeight: label.implicitHeight
@@ -30,6 +29,6 @@ Rectangle {
         Accessible.ignored: true
     }
     CopyArea {
-        copyText: box.recordText
+        copyText: box.text.trim()
     }
 }

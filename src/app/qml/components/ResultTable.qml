@@ -21,8 +21,9 @@ TextTable {
     // The columns 50, 30, 50 and 30 wide, and the line right of the last.
     readonly property int tableWidth: columnEdges[columnEdges.length - 1] + 1
     readonly property int rowsPerBlock: 50
-    // The rows as text, one row a line, a tab between the cells.
-    readonly property string recordText: widths.map((w, i) => rowTexts(i).join("\t")).join("\n")
+    // "Копировать" over the table: the rows for a spreadsheet (the
+    // calculator writes them), one row a line, a tab between the cells.
+    property string copyText
 
     // The scrolling view that holds the table, and the part of the table
     // within a screen's height of what it shows.
@@ -50,11 +51,6 @@ TextTable {
     Accessible.role: Accessible.Table
     name: "Допустимые значения"
 
-    // The four cells of one row.
-    function rowTexts(row) {
-        return [widths[row], "мм", heights[row], "мм"];
-    }
-
     // The texts of one column for the rows first .. first + count - 1.
     function cellTexts(column, first, count) {
         if (column === 0)
@@ -65,7 +61,7 @@ TextTable {
     }
 
     CopyArea {
-        copyText: table.recordText
+        copyText: table.copyText
     }
 
     FontMetrics {

@@ -60,37 +60,10 @@ FocusScope {
         clip: true
     }
 
-    // The whole calculation as plain text for an inspection record: every
-    // shown item that has a record text (titles, instructions with the values
-    // typed under them, formula lines, results, table rows), in screen order.
-    function calculationText(): string {
-        const lines = [];
-        const collect = item => {
-            for (let i = 0; i < item.children.length; ++i) {
-                const child = item.children[i];
-                if (!child.visible)
-                    continue;
-                if (child.recordText === undefined)
-                    collect(child);
-                else if (child.recordText.length > 0)
-                    lines.push(child.recordText);
-            }
-        };
-        collect(column);
-        return lines.join("\n");
-    }
-
     // Tab and Shift+Tab move the focus down and up the screen; the focused
     // item scrolls into view.
     function reveal(item: Item) {
-        let inColumn = false;
-        for (let p = item; p; p = p.parent) {
-            if (p === column) {
-                inColumn = true;
-                break;
-            }
-        }
-        if (!inColumn)
+        if (!holds(item))
             return;
         const top = item.mapToItem(flickable.contentItem, 0, 0).y;
         if (top < flickable.contentY)
@@ -98,6 +71,44 @@ FocusScope {
         else if (top + item.height > flickable.contentY + flickable.height)
             flickable.contentY = Math.min(Math.max(0, flickable.contentHeight - flickable.height),
                                           top + item.height + Theme.itemGap - flickable.height);
+    }
+
+    // Brings the item into view once the column has laid out what changed
+    // (a calculation may show a block above it): after the next polish.
+    property Item pendingReveal: null
+
+    function revealAfterLayout(item: Item) {
+        if (!window) {
+            reveal(item);
+            return;
+        }
+        if (!pendingReveal)
+            window.afterAnimating.connect(body, revealPending);
+        pendingReveal = item;
+        window.update();
+    }
+
+    function revealPending() {
+        body.window.afterAnimating.disconnect(body, body.revealPending);
+        const item = body.pendingReveal;
+        body.pendingReveal = null;
+        if (item)
+            body.reveal(item);
+    }
+
+    // A screen that goes before the frame leaves nothing connected.
+    Component.onDestruction: {
+        if (pendingReveal && window)
+            window.afterAnimating.disconnect(body, revealPending);
+    }
+
+    // Whether the item stands in this screen's column.
+    function holds(item: Item): bool {
+        for (let p = item; p; p = p.parent) {
+            if (p === column)
+                return true;
+        }
+        return false;
     }
 
     readonly property Item focusedItem: Window.activeFocusItem

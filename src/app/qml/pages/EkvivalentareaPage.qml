@@ -4,6 +4,8 @@ import Ekhometron
 // and its width.
 ScreenFrame {
     objectName: "EkvivalentareaPage"
+    calculator: calculator
+    firstResult: firstResultLine
     calculateButton: calcButton
 
     EkvivalentareaCalculator {
@@ -61,6 +63,8 @@ ScreenFrame {
         text: "Эквивалентная площадь \"зарубки\":"
     }
     FormulaText {
+        id: firstResultLine
+
         objectName: "formulaText"
         text: calculator.formula
     }

@@ -6,6 +6,8 @@ ScreenFrame {
     id: page
 
     objectName: "PodborZarubkiPage"
+    calculator: calculator
+    firstResult: firstResultLine
     calculateButton: calcButton
 
     PodborZarubkiCalculator {
@@ -82,6 +84,8 @@ ScreenFrame {
         size: Theme.closeGap
     }
     FormulaText {
+        id: firstResultLine
+
         objectName: "resultLine"
         text: calculator.resultLine
     }
@@ -105,13 +109,19 @@ ScreenFrame {
         view: page.view
         widths: calculator.widths
         heights: calculator.heights
+        copyText: calculator.spreadsheetTable
     }
     Gap {}
     CalculateButton {
         id: calcButton
 
         objectName: "calculateButton"
-        onClicked: calculator.calculate()
+        // A press that takes no focus (a touch, a screen reader) finds the
+        // drop-down's text settled too.
+        onClicked: {
+            stepDropDown.settle();
+            calculator.calculate();
+        }
     }
     Gap {}
     CoefficientCurve {

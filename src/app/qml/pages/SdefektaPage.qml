@@ -4,6 +4,8 @@ import Ekhometron
 // the decibel difference: S × 10^(dA/20).
 ScreenFrame {
     objectName: "SdefektaPage"
+    calculator: calculator
+    firstResult: firstResultLine
     calculateButton: calcButton
 
     SdefektaCalculator {
@@ -59,6 +61,8 @@ ScreenFrame {
         text: "Sрасчет = Sисходн * 10 (степень-(dA/20)) ="
     }
     FormulaText {
+        id: firstResultLine
+
         objectName: "substitutionText"
         text: calculator.substitution
     }

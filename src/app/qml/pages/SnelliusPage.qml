@@ -5,6 +5,8 @@ import Ekhometron
 // inset.
 ScreenFrame {
     objectName: "SnelliusPage"
+    calculator: calculator
+    firstResult: firstResultLine
     inset: Theme.wideFrameInset
     calculateButton: calcButton
 
@@ -71,6 +73,8 @@ ScreenFrame {
         text: "α₂ = arcsin(v₂ * sin α₁ / v₁) ="
     }
     FormulaText {
+        id: firstResultLine
+
         objectName: "substitutionText"
         text: calculator.substitution
     }

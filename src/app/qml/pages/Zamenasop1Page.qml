@@ -4,6 +4,8 @@ import Ekhometron
 // differs from the normative one.
 ScreenFrame {
     objectName: "Zamenasop1Page"
+    calculator: calculator
+    firstResult: firstResultLine
     calculateButton: calcButton
 
     Zamenasop1Calculator {
@@ -85,6 +87,8 @@ ScreenFrame {
         size: Theme.closeGap
     }
     FormulaText {
+        id: firstResultLine
+
         objectName: "ratioFormulaText"
         text: calculator.ratioFormula
     }

@@ -5,6 +5,8 @@ import Ekhometron
 // 20·lg(S плоск / S зарубки).
 ScreenFrame {
     objectName: "Zamenasop2Page"
+    calculator: calculator
+    firstResult: firstResultLine
     calculateButton: calcButton
 
     Zamenasop2Calculator {
@@ -75,6 +77,8 @@ ScreenFrame {
         text: "Получим эквивалентную площадь \"зарубки\""
     }
     FormulaText {
+        id: firstResultLine
+
         objectName: "notchAreaFormulaText"
         text: calculator.notchAreaFormula
     }

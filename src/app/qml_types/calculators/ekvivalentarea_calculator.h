@@ -35,6 +35,9 @@ public:
     QString areaResult() const { return toQString(m_state.areaResultText()); }
 
 private:
+    // What "Копировать расчёт" writes.
+    RecordLines recordLines() const override { return m_state.recordLines(); }
+
     void run() override { m_state.calculate(); }
     CurvePoint curvePoint() const override { return m_state.curvePoint(); }
     CoefficientBlock coefficientBlock() const override { return m_state.coefficientBlock(); }

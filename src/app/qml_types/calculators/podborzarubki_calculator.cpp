@@ -1,5 +1,7 @@
 #include "podborzarubki_calculator.h"
 
+#include <QLocale>
+
 #include <cstddef>
 #include <iostream>
 #include <optional>
@@ -26,6 +28,11 @@ void PodborZarubkiCalculator::selectStep(int index)
         m_state.selectStep(shagiLabels[static_cast<std::size_t>(index)]);
     else
         m_state.selectStep(std::nullopt);
+}
+
+QString PodborZarubkiCalculator::spreadsheetTable() const
+{
+    return toQString(joinRecord(m_state.tableRows(toStdString(QLocale::system().decimalPoint()))));
 }
 
 void PodborZarubkiCalculator::run()

@@ -25,6 +25,8 @@ class PodborZarubkiCalculator : public ekhometron::CurveCalculator
     Q_PROPERTY(QString resultLine READ resultLine NOTIFY changed)
     Q_PROPERTY(QStringList widths READ widths NOTIFY changed)
     Q_PROPERTY(QStringList heights READ heights NOTIFY changed)
+    // The table for a spreadsheet: a row a line, a tab between the cells.
+    Q_PROPERTY(QString spreadsheetTable READ spreadsheetTable NOTIFY changed)
 
 public:
     explicit PodborZarubkiCalculator(QObject* parent = nullptr);
@@ -44,11 +46,18 @@ public:
     QStringList widths() const { return m_widths; }
     QStringList heights() const { return m_heights; }
 
+    // The numbers with the system locale's decimal separator, which a
+    // spreadsheet there reads as numbers; the screen keeps its own digits.
+    QString spreadsheetTable() const;
+
     // The drop-down reports a choice (an entry's index) or none (-1); the
     // screen is not calculated.
     Q_INVOKABLE void selectStep(int index);
 
 private:
+    // What "Копировать расчёт" writes.
+    RecordLines recordLines() const override { return m_state.recordLines(); }
+
     void run() override;
     CurvePoint curvePoint() const override { return m_state.curvePoint(); }
 

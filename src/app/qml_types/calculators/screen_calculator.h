@@ -1,6 +1,10 @@
 #pragma once
 
+#include "record.h"
+#include "utf8.h"
+
 #include <QObject>
+#include <QString>
 #include <QtQml/qqmlregistration.h>
 
 namespace ekhometron {
@@ -14,7 +18,10 @@ namespace ekhometron {
 class ScreenCalculator : public QObject
 {
     Q_OBJECT
-    QML_ANONYMOUS
+    QML_ELEMENT
+    QML_UNCREATABLE("the base of the screens' calculators")
+    // The last calculation as plain text, for "Копировать расчёт".
+    Q_PROPERTY(QString record READ record NOTIFY changed)
 
 public:
     using QObject::QObject;
@@ -22,11 +29,16 @@ public:
     // Runs the screen's core calculation, then tells the page to read again.
     Q_INVOKABLE void calculate();
 
+    // The record of the last calculation: its inputs as stored, not as the
+    // fields hold them now, and the screen's own result lines.
+    QString record() const { return toQString(joinRecord(recordLines())); }
+
 signals:
     void changed();
 
 protected:
     virtual void run() = 0;
+    virtual RecordLines recordLines() const = 0;
 };
 
 } // namespace ekhometron

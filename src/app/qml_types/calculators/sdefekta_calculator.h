@@ -32,6 +32,9 @@ public:
     QString detectedAreaResult() const { return toQString(m_state.detectedAreaResultText()); }
 
 private:
+    // What "Копировать расчёт" writes.
+    RecordLines recordLines() const override { return m_state.recordLines(); }
+
     void run() override { m_state.calculate(); }
 
     SdefektaPageState m_state;

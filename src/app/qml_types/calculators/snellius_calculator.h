@@ -40,6 +40,9 @@ public:
     static QVariantList velocityRows();
 
 private:
+    // What "Копировать расчёт" writes.
+    RecordLines recordLines() const override { return m_state.recordLines(); }
+
     void run() override { m_state.calculate(); }
 
     SnelliusPageState m_state;

@@ -46,6 +46,9 @@ public:
     QString sentence() const { return toQString(m_state.sentenceText()); }
 
 private:
+    // What "Копировать расчёт" writes.
+    RecordLines recordLines() const override { return m_state.recordLines(); }
+
     void run() override { m_state.calculate(); }
 
     Zamenasop1PageState m_state;

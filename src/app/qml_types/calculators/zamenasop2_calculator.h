@@ -45,6 +45,9 @@ public:
     QString sentence() const { return toQString(m_state.sentenceText()); }
 
 private:
+    // What "Копировать расчёт" writes.
+    RecordLines recordLines() const override { return m_state.recordLines(); }
+
     void run() override { m_state.calculate(); }
     CurvePoint curvePoint() const override { return m_state.curvePoint(); }
     CoefficientBlock coefficientBlock() const override { return m_state.coefficientBlock(); }
