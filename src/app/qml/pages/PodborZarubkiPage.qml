@@ -8,10 +8,6 @@ ScreenFrame {
 
     PodborZarubkiCalculator {
         id: calculator
-
-        equivAreaText: areaInput.text
-        stepText: stepDropDown.text
-        angleText: angleInput.text
     }
 
     BackToMenuButton {
@@ -31,9 +27,8 @@ ScreenFrame {
         size: Theme.closeGap
     }
     LabelledField {
-        id: areaInput
-
         name: "area"
+        calculator: calculator
         instruction: "Введите эквивалентную площадь (площадь плоскодонного отверстия) в мм²"
         pattern: PatternValidator.UnsignedDecimal
         gapAbove: Theme.closeGap
@@ -48,19 +43,17 @@ ScreenFrame {
     }
     Gap {}
     EditableDropDown {
-        id: stepDropDown
-
         objectName: "stepDropDown"
         label: "Шаг по ширине"
         entries: calculator.stepLabels
         text: calculator.initialStepText
+        onTextChanged: calculator.setFieldText("step", text)
         onReported: index => calculator.selectStep(index)
     }
     Gap {}
     LabelledField {
-        id: angleInput
-
         name: "angle"
+        calculator: calculator
         instruction: "Введите угол ввода ПЭП в градусах. От 38 до 75 градусов."
         pattern: PatternValidator.ProbeAngle
         gapAbove: Theme.closeGap
