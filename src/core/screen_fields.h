@@ -13,7 +13,6 @@
 
 #include "numbers.h"
 
-#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
