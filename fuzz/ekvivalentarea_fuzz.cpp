@@ -1,6 +1,6 @@
 // The equivalent-area calculator fed any field texts in any order of
-// calculations (script format: fuzz_support.h; fields 0 width, 1 height,
-// 2 angle).
+// calculations (script format: fuzz_support.h; the fields numbered in the
+// order of EkvivalentareaPageState::fields).
 #include "fuzz_support.h"
 
 #include "ekvivalentarea.h"
@@ -11,10 +11,7 @@ using namespace fuzzing;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     ekhometron::EkvivalentareaPageState state;
-    Frame frame;
-    frame.decimal("width", state.widthController, state.width);
-    frame.decimal("height", state.heightController, state.height);
-    frame.whole("angle", state.angleController, state.angle);
+    Frame frame(state);
     frame.results({&state.coefficient, &state.equivArea});
 
     frame.play(data, size, state, [&](bool complete) {

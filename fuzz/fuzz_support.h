@@ -96,29 +96,35 @@ inline std::vector<Step> readScript(const std::uint8_t* data, std::size_t size, 
 } // namespace fuzzing
 
 #include "numbers.h"
+#include "screen_fields.h"
 
 #include <cmath>
 #include <initializer_list>
 #include <optional>
+#include <variant>
 
 namespace fuzzing {
 
 // The frame every calculator shares: fields read in a fixed order, each value
 // stored at once, the first field that cannot be read ending the calculation
-// with everything else as it was. A target lists the screen's reads in that
-// order (which is also the fields' numbering in its script) and its results,
-// then plays the script.
+// with everything else as it was. A target makes it from the screen's state,
+// whose table of fields gives the reads in that order (which is also the
+// fields' numbering in its script), lists its results, then plays the script.
 class Frame
 {
 public:
-    void decimal(const char* name, std::string& text, const double& member)
+    template <typename State> explicit Frame(State& state)
     {
-        m_reads.push_back({name, Reader::Decimal, &text, &member, nullptr});
+        // A text the calculation never reads takes no part in the frame.
+        for (const ekhometron::ScreenField<State>& field : State::fields) {
+            std::string& text = state.*field.text;
+            if (const auto decimal = std::get_if<double State::*>(&field.value))
+                m_reads.push_back({field.name, Reader::Decimal, &text, &(state.**decimal), nullptr});
+            else if (const auto whole = std::get_if<std::int64_t State::*>(&field.value))
+                m_reads.push_back({field.name, Reader::Whole, &text, nullptr, &(state.**whole)});
+        }
     }
-    void whole(const char* name, std::string& text, const std::int64_t& member)
-    {
-        m_reads.push_back({name, Reader::Whole, &text, nullptr, &member});
-    }
+
     void results(std::initializer_list<const double*> members) { m_results.insert(m_results.end(), members); }
 
     // Plays a script on `screen`: a field step sets that field's text; any
@@ -148,7 +154,7 @@ private:
 
     struct Read
     {
-        const char* name;
+        std::string_view name;
         Reader reader;
         std::string* text;
         const double* decimal;
@@ -198,10 +204,11 @@ private:
                 failed = !parsed;
             }
             if (parsed)
-                fuzzing::check(after.members[i] == *parsed, "a read field is stored at once", r.name);
+                fuzzing::check(after.members[i] == *parsed, "a read field is stored at once",
+                               std::string(r.name));
             else
                 fuzzing::check(after.members[i] == before.members[i],
-                               "a field after a failed read keeps its value", r.name);
+                               "a field after a failed read keeps its value", std::string(r.name));
         }
         if (failed)
             fuzzing::check(after.results == before.results, "a failed read leaves the results as they were");

@@ -1,7 +1,8 @@
 // The notch-size calculator fed any field texts and drop-down choices in any
-// order of calculations. Script format: fuzz_support.h, with fields 0 area,
-// 1 the drop-down's own text, 2 angle, and "s<d>" choosing width step d
-// (0 to 4; anything else: no choice).
+// order of calculations. Script format: fuzz_support.h, with the fields
+// numbered in the order of PodborZarubkiPageState::fields (the drop-down's
+// own text among them), and "s<d>" choosing width step d (0 to 4; anything
+// else: no choice).
 #include "fuzz_support.h"
 
 #include "notch_coefficient.h"
@@ -51,11 +52,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     std::ostringstream diagnostics;
     PodborZarubkiPageState state(diagnostics);
-    std::string* fields[] = {&state.equivAreaController, &state.stepController, &state.angleController};
+    const std::vector<ekhometron::FieldTextRef> fields = ekhometron::fieldTexts(state);
 
-    for (const Step& step : readScript(data, size, 3)) {
+    for (const Step& step : readScript(data, size, fields.size())) {
         if (step.kind == Step::SetField) {
-            *fields[step.field] = std::string(step.text);
+            *fields[step.field].text = std::string(step.text);
             continue;
         }
         if (step.kind == Step::Other) {

@@ -1,5 +1,6 @@
 // The defect-area calculator fed any field texts in any order of
-// calculations (script format: fuzz_support.h; fields 0 area, 1 difference).
+// calculations (script format: fuzz_support.h; the fields numbered in the
+// order of SdefektaPageState::fields).
 #include "fuzz_support.h"
 
 #include "sdefekta.h"
@@ -9,9 +10,7 @@ using namespace fuzzing;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     ekhometron::SdefektaPageState state;
-    Frame frame;
-    frame.decimal("area", state.areaController, state.area);
-    frame.decimal("difference", state.differenceController, state.difference);
+    Frame frame(state);
     frame.results({&state.detectedArea});
 
     frame.play(data, size, state, [&](bool complete) {

@@ -1,5 +1,6 @@
 // The probe-angle calculator fed any field texts in any order of
-// calculations (script format: fuzz_support.h; fields 0 v1, 1 v2, 2 alpha1).
+// calculations (script format: fuzz_support.h; the fields numbered in the
+// order of SnelliusPageState::fields).
 #include "fuzz_support.h"
 
 #include "snellius.h"
@@ -11,10 +12,7 @@ using namespace fuzzing;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     ekhometron::SnelliusPageState state;
-    Frame frame;
-    frame.decimal("v1", state.v1Controller, state.v1);
-    frame.decimal("v2", state.v2Controller, state.v2);
-    frame.decimal("alpha1", state.alpha1Controller, state.alpha1);
+    Frame frame(state);
     frame.results({&state.alpha2});
 
     frame.play(data, size, state, [&](bool complete) {

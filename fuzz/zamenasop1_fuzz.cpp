@@ -1,6 +1,6 @@
 // The sensitivity correction for a non-conforming notch fed any field texts
-// in any order of calculations (script format: fuzz_support.h; fields
-// 0 hAvail, 1 bAvail, 2 hNorm, 3 bNorm).
+// in any order of calculations (script format: fuzz_support.h; the fields
+// numbered in the order of Zamenasop1PageState::fields).
 #include "fuzz_support.h"
 
 #include "zamenasop1.h"
@@ -12,11 +12,7 @@ using namespace fuzzing;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     ekhometron::Zamenasop1PageState state;
-    Frame frame;
-    frame.decimal("hAvail", state.hAvailController, state.hAvail);
-    frame.decimal("bAvail", state.bAvailController, state.bAvail);
-    frame.decimal("hNorm", state.hNormController, state.hNorm);
-    frame.decimal("bNorm", state.bNormController, state.bNorm);
+    Frame frame(state);
     frame.results({&state.areaRatio, &state.lgRatio, &state.dbDiff, &state.dbDiffAbs});
 
     frame.play(data, size, state, [&](bool complete) {

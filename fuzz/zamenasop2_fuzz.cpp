@@ -1,6 +1,6 @@
 // The sensitivity setting by an available notch fed any field texts in any
-// order of calculations (script format: fuzz_support.h; fields 0 bAvail,
-// 1 hAvail, 2 equivArea, 3 angle).
+// order of calculations (script format: fuzz_support.h; the fields numbered
+// in the order of Zamenasop2PageState::fields).
 #include "fuzz_support.h"
 
 #include "notch_coefficient.h"
@@ -13,11 +13,7 @@ using namespace fuzzing;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     ekhometron::Zamenasop2PageState state;
-    Frame frame;
-    frame.decimal("bAvail", state.bAvailController, state.bAvail);
-    frame.decimal("hAvail", state.hAvailController, state.hAvail);
-    frame.decimal("equivArea", state.equivAreaController, state.equivArea);
-    frame.whole("angle", state.angleController, state.angle);
+    Frame frame(state);
     frame.results({&state.coefficient, &state.notchArea, &state.dbDiff, &state.dbDiffAbs});
 
     frame.play(data, size, state, [&](bool complete) {

@@ -2,13 +2,13 @@
 
 #include "notch_coefficient.h"
 #include "numbers.h"
+#include "screen_fields.h"
 
 namespace ekhometron {
 
 void EkvivalentareaPageState::calculate()
 {
-    if (!readDecimal(widthController, width) || !readDecimal(heightController, height) ||
-        !readWhole(angleController, angle))
+    if (!readFields(*this))
         return;
     coefficient = notchCoefficient(static_cast<double>(angle));
     equivArea = roundFixed((coefficient * width) * height, 2);

@@ -3,7 +3,9 @@
 #include "coefficient_block.h"
 #include "curve_point.h"
 #include "record.h"
+#include "screen_fields.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -26,8 +28,15 @@ public:
     double coefficient = 0;
     double equivArea = 0;
 
-    // Reads width, height and angle in this order, storing each at once; a
-    // field that cannot be read ends the calculation and keeps what is stored.
+    // The screen's fields, in the order the calculation reads them.
+    static constexpr std::array<ScreenField<EkvivalentareaPageState>, 3> fields{{
+        {"width", &EkvivalentareaPageState::widthController, &EkvivalentareaPageState::width},
+        {"height", &EkvivalentareaPageState::heightController, &EkvivalentareaPageState::height},
+        {"angle", &EkvivalentareaPageState::angleController, &EkvivalentareaPageState::angle},
+    }};
+
+    // Reads the fields, storing each at once; a field that cannot be read
+    // ends the calculation and keeps what is stored.
     void calculate();
 
     // The coefficient block, shown from the curve's first angle on.

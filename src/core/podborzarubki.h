@@ -3,6 +3,7 @@
 #include "curve_point.h"
 #include "notch_enumeration.h"
 #include "record.h"
+#include "screen_fields.h"
 
 #include <array>
 #include <cstdint>
@@ -79,6 +80,14 @@ public:
     CandidateTable acceptedWidths;
     std::vector<double> heights;
     std::vector<double> widths;
+
+    // The screen's fields, in the order the calculation reads them; the
+    // drop-down's choice is read in the place of its text.
+    static constexpr std::array<ScreenField<PodborZarubkiPageState>, 3> fields{{
+        {"angle", &PodborZarubkiPageState::angleController, &PodborZarubkiPageState::angle},
+        {"step", &PodborZarubkiPageState::stepController, ScreenField<PodborZarubkiPageState>::Unread{}},
+        {"area", &PodborZarubkiPageState::equivAreaController, &PodborZarubkiPageState::equivArea},
+    }};
 
     // A choice in the drop-down (none: no choice); it calculates nothing.
     void selectStep(std::optional<ShagiLabel> member) { selectedStep = member; }

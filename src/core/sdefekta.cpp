@@ -1,6 +1,7 @@
 #include "sdefekta.h"
 
 #include "numbers.h"
+#include "screen_fields.h"
 
 #include <cmath>
 
@@ -8,7 +9,7 @@ namespace ekhometron {
 
 void SdefektaPageState::calculate()
 {
-    if (!readDecimal(areaController, area) || !readDecimal(differenceController, difference))
+    if (!readFields(*this))
         return;
     const double factor = std::pow(10.0, difference / 20);
     detectedArea = roundFixed(area * factor, 4);

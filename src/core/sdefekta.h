@@ -1,7 +1,9 @@
 #pragma once
 
 #include "record.h"
+#include "screen_fields.h"
 
+#include <array>
 #include <string>
 
 namespace ekhometron {
@@ -21,8 +23,14 @@ public:
     double difference = 0;
     double detectedArea = 0;
 
-    // Reads the area, then the decibel difference, storing each at once; a
-    // field that cannot be read ends the calculation and keeps what is stored.
+    // The screen's fields, in the order the calculation reads them.
+    static constexpr std::array<ScreenField<SdefektaPageState>, 2> fields{{
+        {"area", &SdefektaPageState::areaController, &SdefektaPageState::area},
+        {"difference", &SdefektaPageState::differenceController, &SdefektaPageState::difference},
+    }};
+
+    // Reads the fields, storing each at once; a field that cannot be read
+    // ends the calculation and keeps what is stored.
     void calculate();
 
     std::string substitutionText() const;

@@ -1,6 +1,7 @@
 #include "snellius.h"
 
 #include "numbers.h"
+#include "screen_fields.h"
 
 #include <cmath>
 
@@ -16,8 +17,7 @@ constexpr double _pi = 3.1415926535897;
 
 void SnelliusPageState::calculate()
 {
-    if (!readDecimal(v1Controller, v1) || !readDecimal(v2Controller, v2) ||
-        !readDecimal(alpha1Controller, alpha1))
+    if (!readFields(*this))
         return;
     const double alpha1Radians = (alpha1 * _pi) / 180;
     const double q = (v2 * std::sin(alpha1Radians)) / v1;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "record.h"
+#include "screen_fields.h"
 
 #include <array>
 #include <string>
@@ -25,9 +26,16 @@ public:
     double alpha1 = 0;
     double alpha2 = 0;
 
-    // Reads v₁, v₂ and α₁ in this order, storing each at once; a field that
-    // cannot be read ends the calculation and keeps what is stored. Beyond
-    // the critical angle, or with v₁ = 0, α₂ is NaN.
+    // The screen's fields, in the order the calculation reads them.
+    static constexpr std::array<ScreenField<SnelliusPageState>, 3> fields{{
+        {"v1", &SnelliusPageState::v1Controller, &SnelliusPageState::v1},
+        {"v2", &SnelliusPageState::v2Controller, &SnelliusPageState::v2},
+        {"alpha1", &SnelliusPageState::alpha1Controller, &SnelliusPageState::alpha1},
+    }};
+
+    // Reads the fields, storing each at once; a field that cannot be read
+    // ends the calculation and keeps what is stored. Beyond the critical
+    // angle, or with v₁ = 0, α₂ is NaN.
     void calculate();
 
     std::string substitutionText() const;

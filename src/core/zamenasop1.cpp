@@ -2,6 +2,7 @@
 
 #include "decibels.h"
 #include "numbers.h"
+#include "screen_fields.h"
 
 #include <cmath>
 
@@ -9,8 +10,7 @@ namespace ekhometron {
 
 void Zamenasop1PageState::calculate()
 {
-    if (!readDecimal(hAvailController, hAvail) || !readDecimal(bAvailController, bAvail) ||
-        !readDecimal(hNormController, hNorm) || !readDecimal(bNormController, bNorm))
+    if (!readFields(*this))
         return;
 
     // Each step works on the rounded value the line above it shows.

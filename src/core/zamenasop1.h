@@ -1,7 +1,9 @@
 #pragma once
 
 #include "record.h"
+#include "screen_fields.h"
 
+#include <array>
 #include <string>
 
 namespace ekhometron {
@@ -28,9 +30,16 @@ public:
     double dbDiff = 0;
     double dbDiffAbs = 0;
 
-    // Reads hAvail, bAvail, hNorm and bNorm in this order, storing each at
-    // once; a field that cannot be read ends the calculation and keeps what
-    // is stored.
+    // The screen's fields, in the order the calculation reads them.
+    static constexpr std::array<ScreenField<Zamenasop1PageState>, 4> fields{{
+        {"hAvail", &Zamenasop1PageState::hAvailController, &Zamenasop1PageState::hAvail},
+        {"bAvail", &Zamenasop1PageState::bAvailController, &Zamenasop1PageState::bAvail},
+        {"hNorm", &Zamenasop1PageState::hNormController, &Zamenasop1PageState::hNorm},
+        {"bNorm", &Zamenasop1PageState::bNormController, &Zamenasop1PageState::bNorm},
+    }};
+
+    // Reads the fields, storing each at once; a field that cannot be read
+    // ends the calculation and keeps what is stored.
     void calculate();
 
     std::string ratioFormulaText() const;

@@ -3,6 +3,7 @@
 #include "decibels.h"
 #include "notch_coefficient.h"
 #include "numbers.h"
+#include "screen_fields.h"
 
 #include <cmath>
 
@@ -10,8 +11,7 @@ namespace ekhometron {
 
 void Zamenasop2PageState::calculate()
 {
-    if (!readDecimal(bAvailController, bAvail) || !readDecimal(hAvailController, hAvail) ||
-        !readDecimal(equivAreaController, equivArea) || !readWhole(angleController, angle))
+    if (!readFields(*this))
         return;
     coefficient = notchCoefficient(static_cast<double>(angle));
     notchArea = roundFixed(coefficient * hAvail * bAvail, 2);

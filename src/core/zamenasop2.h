@@ -3,7 +3,9 @@
 #include "coefficient_block.h"
 #include "curve_point.h"
 #include "record.h"
+#include "screen_fields.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -32,9 +34,16 @@ public:
     double dbDiff = 0;
     double dbDiffAbs = 0;
 
-    // Reads bAvail, hAvail, equivArea and angle in this order, storing each
-    // at once; a field that cannot be read ends the calculation and keeps
-    // what is stored.
+    // The screen's fields, in the order the calculation reads them.
+    static constexpr std::array<ScreenField<Zamenasop2PageState>, 4> fields{{
+        {"bAvail", &Zamenasop2PageState::bAvailController, &Zamenasop2PageState::bAvail},
+        {"hAvail", &Zamenasop2PageState::hAvailController, &Zamenasop2PageState::hAvail},
+        {"equivArea", &Zamenasop2PageState::equivAreaController, &Zamenasop2PageState::equivArea},
+        {"angle", &Zamenasop2PageState::angleController, &Zamenasop2PageState::angle},
+    }};
+
+    // Reads the fields, storing each at once; a field that cannot be read
+    // ends the calculation and keeps what is stored.
     void calculate();
 
     // The coefficient block, shown from the curve's first angle on.

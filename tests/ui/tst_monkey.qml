@@ -35,16 +35,6 @@ Item {
         // turns the check off (AddressSanitizer holds freed memory back).
         readonly property int defaultToleranceMiB: 24
 
-        // The fields of each screen, by objectName.
-        readonly property var screens: ({
-                EkvivalentareaPage: ["angleField", "heightField", "widthField"],
-                PodborZarubkiPage: ["areaField", "angleField"],
-                SdefektaPage: ["areaField", "differenceField"],
-                Zamenasop1Page: ["hNormField", "bNormField", "hAvailField", "bAvailField"],
-                Zamenasop2Page: ["equivAreaField", "angleField", "hAvailField", "bAvailField"],
-                SnelliusPage: ["alpha1Field", "v1Field", "v2Field"]
-            })
-
         property int rngState: 0
         property int pagesMade: 0
         property int pagesDestroyed: 0
@@ -183,9 +173,26 @@ Item {
             tryCompare(list, "visible", false);
         }
 
+        // The screen's numeric fields, from top to bottom: the field of each
+        // LabelledField, whatever the screen.
+        function fieldsOf(page) {
+            const fields = [];
+            const collect = parent => {
+                for (let i = 0; i < parent.children.length; ++i) {
+                    const child = parent.children[i];
+                    if (child instanceof LabelledField)
+                        fields.push(child.field);
+                    else
+                        collect(child);
+                }
+            };
+            collect(item(page, "column"));
+            return fields;
+        }
+
         function calculate(page, fields) {
             if (below(3) === 0) {
-                click(page, item(page, pick(fields)));
+                click(page, pick(fields));
                 keyClick(pick([Qt.Key_Return, Qt.Key_Enter]));
             } else {
                 click(page, item(page, "calculateButton"));
@@ -245,14 +252,14 @@ Item {
             while (done < actions) {
                 const page = open(app);
                 ++done;
-                const fields = screens[page.objectName];
-                verify(fields, "a known screen: " + page.objectName);
+                const fields = fieldsOf(page);
+                verify(fields.length > 0, "the fields of " + page.objectName);
                 for (let left = 5 + below(40); left > 0 && done < actions - 1; --left, ++done) {
                     const roll = below(100);
                     if (roll < 35)
-                        typeRandomly(page, item(page, pick(fields)));
+                        typeRandomly(page, pick(fields));
                     else if (roll < 55)
-                        pasteInto(page, item(page, pick(fields)));
+                        pasteInto(page, pick(fields));
                     else if (roll < 65 && page.objectName === "PodborZarubkiPage")
                         chooseStep(page);
                     else if (roll < 90)

@@ -142,6 +142,65 @@ Item {
             compare(findChild(page, "formulaText").text, "Sп = N * b * h = 0.0 * 0.0 * 0.0 = ");
         }
 
+        // The LabelledFields of a screen, from top to bottom.
+        function labelledFields(page) {
+            const found = [];
+            const collect = parent => {
+                for (let i = 0; i < parent.children.length; ++i) {
+                    const child = parent.children[i];
+                    if (child instanceof LabelledField)
+                        found.push(child);
+                    else
+                        collect(child);
+                }
+            };
+            collect(findChild(page, "column"));
+            return found;
+        }
+
+        // A screen's fields and its calculator's table name the same fields:
+        // each field writes into a field of the calculator, no two into the
+        // same one, and every field of the calculator is written by one of
+        // them or, for the notch sizes, by the width-step drop-down.
+        function test_eachScreensFieldsAreItsCalculators_data() {
+            return [
+                { tag: "1", number: 1, others: [] },
+                { tag: "2", number: 2, others: ["step"] },
+                { tag: "3", number: 3, others: [] },
+                { tag: "4", number: 4, others: [] },
+                { tag: "5", number: 5, others: [] },
+                { tag: "6", number: 6, others: [] },
+            ];
+        }
+
+        function test_eachScreensFieldsAreItsCalculators(data) {
+            failOnWarning(/no field named/);
+            const app = makeApp();
+            openFromMenu(app, data.number);
+            const page = app.stack.currentItem;
+            const fields = labelledFields(page);
+            verify(fields.length > 0, "the screen has fields");
+            const calculator = fields[0].calculator;
+            const names = fields.map(field => field.name);
+            for (const field of fields) {
+                compare(field.calculator, calculator, field.name + " writes into the screen's one calculator");
+                compare(names.indexOf(field.name), names.lastIndexOf(field.name), field.name + " stands once");
+                verify(calculator.fieldNames.includes(field.name), field.name + " is a field of the calculator");
+                compare(findChild(page, field.name + "Field"), field.field, "found by its name");
+            }
+            compare(calculator.fieldNames.filter(name => !names.includes(name)), data.others,
+                    "the calculator's fields the screen has no LabelledField for");
+        }
+
+        // A name the calculator does not know is said, not dropped silently.
+        function test_anUnknownFieldIsSaid() {
+            const app = makeApp();
+            openFromMenu(app, 1);
+            const calculator = labelledFields(app.stack.currentItem)[0].calculator;
+            ignoreWarning(/EkvivalentareaCalculator.*no field named "?nowhere"?/);
+            calculator.setFieldText("nowhere", "45");
+        }
+
         function test_navigateToReplacesTheCalculator() {
             const app = makeApp();
             openFromMenu(app, 1);

@@ -37,11 +37,12 @@ struct Shot
     const char* location;
     int width;
     int height;
-    // Field object names and the texts typed into them before "Рассчитать";
-    // a name starting with '@' is a drop-down, and its text the entry to
-    // choose. '^' opens a drop-down's list and '!' a field's context menu
-    // instead, and then nothing is calculated: the shot shows the popup.
-    // '~' puts the mouse pointer over a button, '_' holds it pressed there
+    // Fields, by the names of the screen's table of fields, and the texts
+    // typed into them before "Рассчитать"; a name starting with '@' is a
+    // drop-down's object name, and its text the entry to choose. '^' opens a
+    // drop-down's list and '!' a field's context menu instead, and then
+    // nothing is calculated: the shot shows the popup. '~' puts the mouse
+    // pointer over a button (by its object name), '_' holds it pressed there
     // and '>' gives it the keyboard's focus: the shot shows that face.
     std::vector<std::pair<const char*, const char*>> fields;
 };
@@ -50,27 +51,43 @@ struct Shot
 const std::vector<Shot> shots = {
     {"menu.png", "/", 560, 860, {}},
     {"menu-narrow.png", "/", 400, 700, {}},
-    {"ekvivalentarea.png", "/ekvivalentarea", 560, 860,
-     {{"angleField", "45"}, {"heightField", "2"}, {"widthField", "1.5"}}},
+    {"ekvivalentarea.png", "/ekvivalentarea", 560, 860, {{"angle", "45"}, {"height", "2"}, {"width", "1.5"}}},
     {"ekvivalentarea-fresh.png", "/ekvivalentarea", 560, 860, {}},
     {"podborzarubki.png", "/podborzarubki", 560, 1000, {}},
-    {"podborzarubki-worked.png", "/podborzarubki", 560, 1500,
-     {{"areaField", "2"}, {"@stepDropDown", "0"}, {"angleField", "65"}}},
-    {"sdefekta.png", "/sdefekta", 560, 1000, {{"areaField", "2"}, {"differenceField", "6"}}},
-    {"zamenasop1.png", "/zamenasop1", 560, 1400,
-     {{"hNormField", "2"}, {"bNormField", "2,5"}, {"hAvailField", "1.5"}, {"bAvailField", "2"}}},
-    {"zamenasop2.png", "/zamenasop2", 560, 1300,
-     {{"equivAreaField", "5"}, {"angleField", "50"}, {"hAvailField", "2"}, {"bAvailField", "1.5"}}},
-    {"ekvivalentarea-curve.png", "/ekvivalentarea", 560, 1200,
-     {{"angleField", "45"}, {"heightField", "2"}, {"widthField", "1.5"}}},
-    {"podborzarubki-curve.png", "/podborzarubki", 560, 1700,
-     {{"areaField", "2"}, {"@stepDropDown", "0"}, {"angleField", "65"}}},
-    {"zamenasop2-curve.png", "/zamenasop2", 560, 1400,
-     {{"equivAreaField", "5"}, {"angleField", "50"}, {"hAvailField", "2"}, {"bAvailField", "1.5"}}},
+    {"podborzarubki-worked.png",
+     "/podborzarubki",
+     560,
+     1500,
+     {{"area", "2"}, {"@stepDropDown", "0"}, {"angle", "65"}}},
+    {"sdefekta.png", "/sdefekta", 560, 1000, {{"area", "2"}, {"difference", "6"}}},
+    {"zamenasop1.png",
+     "/zamenasop1",
+     560,
+     1400,
+     {{"hNorm", "2"}, {"bNorm", "2,5"}, {"hAvail", "1.5"}, {"bAvail", "2"}}},
+    {"zamenasop2.png",
+     "/zamenasop2",
+     560,
+     1300,
+     {{"equivArea", "5"}, {"angle", "50"}, {"hAvail", "2"}, {"bAvail", "1.5"}}},
+    {"ekvivalentarea-curve.png",
+     "/ekvivalentarea",
+     560,
+     1200,
+     {{"angle", "45"}, {"height", "2"}, {"width", "1.5"}}},
+    {"podborzarubki-curve.png",
+     "/podborzarubki",
+     560,
+     1700,
+     {{"area", "2"}, {"@stepDropDown", "0"}, {"angle", "65"}}},
+    {"zamenasop2-curve.png",
+     "/zamenasop2",
+     560,
+     1400,
+     {{"equivArea", "5"}, {"angle", "50"}, {"hAvail", "2"}, {"bAvail", "1.5"}}},
     {"podborzarubki-list.png", "/podborzarubki", 560, 1000, {{"^stepDropDown", ""}}},
-    {"ekvivalentarea-menu.png", "/ekvivalentarea", 560, 860, {{"angleField", "45"}, {"!angleField", ""}}},
-    {"snellius.png", "/snellius", 560, 1900,
-     {{"alpha1Field", "45"}, {"v1Field", "3230"}, {"v2Field", "3130"}}},
+    {"ekvivalentarea-menu.png", "/ekvivalentarea", 560, 860, {{"angle", "45"}, {"!angle", ""}}},
+    {"snellius.png", "/snellius", 560, 1900, {{"alpha1", "45"}, {"v1", "3230"}, {"v2", "3130"}}},
     // A button of each kind under the pointer, pressed and focused; at rest
     // they are in menu.png and ekvivalentarea-fresh.png.
     {"menu-hovered.png", "/", 560, 860, {{"~menuButton2", ""}}},
@@ -142,7 +159,9 @@ int main(int argc, char* argv[])
         QPointF pressedAt;
         for (const auto& [name, text] : shot.fields) {
             const char kind = std::strchr("@^!~_>", name[0]) ? name[0] : ' ';
-            QObject* field = page->findChild<QObject*>(QString::fromLatin1(kind == ' ' ? name : name + 1));
+            const QString key = QString::fromLatin1(kind == ' ' ? name : name + 1);
+            QObject* field = kind == ' ' || kind == '!' ? ekhometron::findField(page, key)
+                                                        : page->findChild<QObject*>(key);
             QObject* contextMenu = field && kind == '!' ? field->findChild<QObject*>(QStringLiteral("contextMenu")) : nullptr;
             if (!field || (kind == '!' && !contextMenu)) {
                 std::fprintf(stderr, "%s: no field %s\n", shot.file, name);

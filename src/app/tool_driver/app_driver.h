@@ -1,8 +1,11 @@
 #pragma once
 
+#include "calculators/screen_calculator.h"
+
 #include <QEventLoop>
 #include <QObject>
 #include <QQuickItem>
+#include <QString>
 #include <QTimer>
 
 namespace ekhometron {
@@ -23,6 +26,17 @@ inline QQuickItem* currentPage(QObject* app)
 {
     auto* stack = app->property("stack").value<QObject*>();
     return stack ? stack->property("currentItem").value<QQuickItem*>() : nullptr;
+}
+
+// The text field of a calculator screen's field `name`, a name of its
+// calculator's table of fields (the LabelledField of that name holds it);
+// nullptr when the screen has no such field.
+inline QQuickItem* findField(QQuickItem* page, const QString& name)
+{
+    auto* calculator = page ? page->findChild<ScreenCalculator*>() : nullptr;
+    if (!calculator || !calculator->fieldNames().contains(name))
+        return nullptr;
+    return page->findChild<QQuickItem*>(name + QStringLiteral("Field"));
 }
 
 } // namespace ekhometron

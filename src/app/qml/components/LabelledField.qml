@@ -4,10 +4,12 @@ import Ekhometron
 // An instruction over its numeric field, with the gaps around the field. The
 // instruction and the field are named after `name`: "<name>Instruction" and
 // "<name>Field"; a screen reader reads the instruction as the field's name.
+// What is typed is the calculator's field of the same name.
 Column {
     id: block
 
     required property string name
+    required property ScreenCalculator calculator
     required property string instruction
     property alias pattern: field.pattern
     property alias text: field.text
@@ -17,6 +19,8 @@ Column {
     property int gapBelow: Theme.itemGap
 
     width: parent ? parent.width : implicitWidth
+
+    Component.onCompleted: calculator.setFieldText(name, text)
 
     InstructionText {
         objectName: block.name + "Instruction"
@@ -30,6 +34,7 @@ Column {
 
         objectName: block.name + "Field"
         instruction: block.instruction
+        onTextChanged: block.calculator.setFieldText(block.name, text)
     }
     Gap {
         size: block.gapBelow

@@ -10,10 +10,6 @@ ScreenFrame {
 
     EkvivalentareaCalculator {
         id: calculator
-
-        widthText: widthInput.text
-        heightText: heightInput.text
-        angleText: angleInput.text
     }
 
     BackToMenuButton {
@@ -26,23 +22,20 @@ ScreenFrame {
     }
     Gap {}
     LabelledField {
-        id: angleInput
-
         name: "angle"
+        calculator: calculator
         instruction: "Введите угол ввода ПЭП в градусах. От 38 до 75 градусов."
         pattern: PatternValidator.ProbeAngle
     }
     LabelledField {
-        id: heightInput
-
         name: "height"
+        calculator: calculator
         instruction: "Введите высоту \"зарубки\" h в мм"
         pattern: PatternValidator.UnsignedDecimal
     }
     LabelledField {
-        id: widthInput
-
         name: "width"
+        calculator: calculator
         instruction: "Введите ширину \"зарубки\" b в мм"
         pattern: PatternValidator.UnsignedDecimal
     }

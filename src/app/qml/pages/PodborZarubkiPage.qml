@@ -12,10 +12,6 @@ ScreenFrame {
 
     PodborZarubkiCalculator {
         id: calculator
-
-        equivAreaText: areaInput.text
-        stepText: stepDropDown.text
-        angleText: angleInput.text
     }
 
     BackToMenuButton {
@@ -35,9 +31,8 @@ ScreenFrame {
         size: Theme.closeGap
     }
     LabelledField {
-        id: areaInput
-
         name: "area"
+        calculator: calculator
         instruction: "Введите эквивалентную площадь (площадь плоскодонного отверстия) в мм²"
         pattern: PatternValidator.UnsignedDecimal
         gapAbove: Theme.closeGap
@@ -52,19 +47,17 @@ ScreenFrame {
     }
     Gap {}
     EditableDropDown {
-        id: stepDropDown
-
         objectName: "stepDropDown"
         label: "Шаг по ширине"
         entries: calculator.stepLabels
         text: calculator.initialStepText
+        onTextChanged: calculator.setFieldText("step", text)
         onReported: index => calculator.selectStep(index)
     }
     Gap {}
     LabelledField {
-        id: angleInput
-
         name: "angle"
+        calculator: calculator
         instruction: "Введите угол ввода ПЭП в градусах. От 38 до 75 градусов."
         pattern: PatternValidator.ProbeAngle
         gapAbove: Theme.closeGap

@@ -10,9 +10,6 @@ ScreenFrame {
 
     SdefektaCalculator {
         id: calculator
-
-        areaText: areaInput.text
-        differenceText: differenceInput.text
     }
 
     BackToMenuButton {
@@ -36,16 +33,14 @@ ScreenFrame {
         size: Theme.closeGap
     }
     LabelledField {
-        id: areaInput
-
         name: "area"
+        calculator: calculator
         instruction: "Введите эквивалентную площадь искомого дефекта (чувствительность контроля) в мм²"
         pattern: PatternValidator.UnsignedDecimal
     }
     LabelledField {
-        id: differenceInput
-
         name: "difference"
+        calculator: calculator
         instruction: "Введите разницу в децибелах между искомым и обнаруженным дефектом"
         pattern: PatternValidator.SignedDecimal
     }

@@ -12,10 +12,6 @@ ScreenFrame {
 
     SnelliusCalculator {
         id: calculator
-
-        v1Text: v1Input.text
-        v2Text: v2Input.text
-        alpha1Text: alpha1Input.text
     }
 
     Gap {
@@ -36,23 +32,20 @@ ScreenFrame {
     }
     Gap {}
     LabelledField {
-        id: alpha1Input
-
         name: "alpha1"
+        calculator: calculator
         instruction: "Введите угол ввода ПЭП в материале № 1 в градусах от 0 до 90."
         pattern: PatternValidator.UnsignedDecimal
     }
     LabelledField {
-        id: v1Input
-
         name: "v1"
+        calculator: calculator
         instruction: "Введите скорость ультразвуковой волны в материале № 1 в м/с"
         pattern: PatternValidator.UnsignedDecimal
     }
     LabelledField {
-        id: v2Input
-
         name: "v2"
+        calculator: calculator
         instruction: "Введите скорость ультразвуковой волны в материале № 2 в м/с"
         pattern: PatternValidator.UnsignedDecimal
     }

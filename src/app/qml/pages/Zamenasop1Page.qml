@@ -10,11 +10,6 @@ ScreenFrame {
 
     Zamenasop1Calculator {
         id: calculator
-
-        hNormText: hNormInput.text
-        bNormText: bNormInput.text
-        hAvailText: hAvailInput.text
-        bAvailText: bAvailInput.text
     }
 
     BackToMenuButton {
@@ -52,30 +47,26 @@ ScreenFrame {
         size: Theme.closeGap
     }
     LabelledField {
-        id: hNormInput
-
         name: "hNorm"
+        calculator: calculator
         instruction: "Введите высоту нормативной \"зарубки\" h в мм"
         pattern: PatternValidator.UnsignedDecimal
     }
     LabelledField {
-        id: bNormInput
-
         name: "bNorm"
+        calculator: calculator
         instruction: "Введите ширину нормативной \"зарубки\" b в мм"
         pattern: PatternValidator.UnsignedDecimal
     }
     LabelledField {
-        id: hAvailInput
-
         name: "hAvail"
+        calculator: calculator
         instruction: "Введите высоту \"зарубки\" h имеющегося настроечного образца в мм"
         pattern: PatternValidator.UnsignedDecimal
     }
     LabelledField {
-        id: bAvailInput
-
         name: "bAvail"
+        calculator: calculator
         instruction: "Введите ширину \"зарубки\" b имеющегося настроечного образца в мм"
         pattern: PatternValidator.UnsignedDecimal
     }

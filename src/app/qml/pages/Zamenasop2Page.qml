@@ -11,11 +11,6 @@ ScreenFrame {
 
     Zamenasop2Calculator {
         id: calculator
-
-        equivAreaText: equivAreaInput.text
-        angleText: angleInput.text
-        hAvailText: hAvailInput.text
-        bAvailText: bAvailInput.text
     }
 
     BackToMenuButton {
@@ -31,31 +26,27 @@ ScreenFrame {
     }
     Gap {}
     LabelledField {
-        id: equivAreaInput
-
         name: "equivArea"
+        calculator: calculator
         instruction: "Введите эквивалентную площадь дефекта, обнаруживаемого по НТД"
         pattern: PatternValidator.UnsignedDecimal
     }
     LabelledField {
-        id: angleInput
-
         name: "angle"
+        calculator: calculator
         instruction: "Введите угол ввода ПЭП в градусах. От 38 до 75 градусов."
         pattern: PatternValidator.ProbeAngle
     }
     LabelledField {
-        id: hAvailInput
-
         name: "hAvail"
+        calculator: calculator
         instruction: "Введите высоту \"зарубки\" h имеющегося настроечного образца в мм"
         pattern: PatternValidator.UnsignedDecimal
         gapBelow: 0
     }
     LabelledField {
-        id: bAvailInput
-
         name: "bAvail"
+        calculator: calculator
         instruction: "Введите ширину \"зарубки\" b имеющегося настроечного образца в мм"
         pattern: PatternValidator.UnsignedDecimal
     }

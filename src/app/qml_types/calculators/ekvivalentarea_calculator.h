@@ -15,21 +15,11 @@ class EkvivalentareaCalculator : public ekhometron::CurveCalculator
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QString widthText READ widthText WRITE setWidthText)
-    Q_PROPERTY(QString heightText READ heightText WRITE setHeightText)
-    Q_PROPERTY(QString angleText READ angleText WRITE setAngleText)
     Q_PROPERTY(QString formula READ formula NOTIFY changed)
     Q_PROPERTY(QString areaResult READ areaResult NOTIFY changed)
 
 public:
     using CurveCalculator::CurveCalculator;
-
-    QString widthText() const { return toQString(m_state.widthController); }
-    QString heightText() const { return toQString(m_state.heightController); }
-    QString angleText() const { return toQString(m_state.angleController); }
-    void setWidthText(const QString& text) { m_state.widthController = toStdString(text); }
-    void setHeightText(const QString& text) { m_state.heightController = toStdString(text); }
-    void setAngleText(const QString& text) { m_state.angleController = toStdString(text); }
 
     QString formula() const { return toQString(m_state.formulaText()); }
     QString areaResult() const { return toQString(m_state.areaResultText()); }
@@ -39,6 +29,7 @@ private:
     RecordLines recordLines() const override { return m_state.recordLines(); }
 
     void run() override { m_state.calculate(); }
+    std::vector<FieldTextRef> fieldTexts() override { return ekhometron::fieldTexts(m_state); }
     CurvePoint curvePoint() const override { return m_state.curvePoint(); }
     CoefficientBlock coefficientBlock() const override { return m_state.coefficientBlock(); }
 

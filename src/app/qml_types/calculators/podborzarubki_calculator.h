@@ -17,10 +17,7 @@ class PodborZarubkiCalculator : public ekhometron::CurveCalculator
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QString equivAreaText READ equivAreaText WRITE setEquivAreaText)
-    Q_PROPERTY(QString stepText READ stepText WRITE setStepText)
     Q_PROPERTY(QString initialStepText READ initialStepText CONSTANT)
-    Q_PROPERTY(QString angleText READ angleText WRITE setAngleText)
     Q_PROPERTY(QStringList stepLabels READ stepLabels CONSTANT)
     Q_PROPERTY(QString resultLine READ resultLine NOTIFY changed)
     Q_PROPERTY(QStringList widths READ widths NOTIFY changed)
@@ -30,13 +27,6 @@ class PodborZarubkiCalculator : public ekhometron::CurveCalculator
 
 public:
     explicit PodborZarubkiCalculator(QObject* parent = nullptr);
-
-    QString equivAreaText() const { return toQString(m_state.equivAreaController); }
-    QString stepText() const { return toQString(m_state.stepController); }
-    QString angleText() const { return toQString(m_state.angleController); }
-    void setEquivAreaText(const QString& text) { m_state.equivAreaController = toStdString(text); }
-    void setStepText(const QString& text) { m_state.stepController = toStdString(text); }
-    void setAngleText(const QString& text) { m_state.angleController = toStdString(text); }
 
     static QString initialStepText() { return toQString(PodborZarubkiPageState::initialStepText); }
     // The drop-down's entries, in the order of the width steps.
@@ -59,6 +49,7 @@ private:
     RecordLines recordLines() const override { return m_state.recordLines(); }
 
     void run() override;
+    std::vector<FieldTextRef> fieldTexts() override { return ekhometron::fieldTexts(m_state); }
     CurvePoint curvePoint() const override { return m_state.curvePoint(); }
 
     PodborZarubkiPageState m_state;

@@ -16,9 +16,6 @@ class SnelliusCalculator : public ekhometron::ScreenCalculator
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QString v1Text READ v1Text WRITE setV1Text)
-    Q_PROPERTY(QString v2Text READ v2Text WRITE setV2Text)
-    Q_PROPERTY(QString alpha1Text READ alpha1Text WRITE setAlpha1Text)
     Q_PROPERTY(QString substitution READ substitution NOTIFY changed)
     Q_PROPERTY(QString alpha2Result READ alpha2Result NOTIFY changed)
     // One list of three cell texts per table row, in the table's order.
@@ -26,13 +23,6 @@ class SnelliusCalculator : public ekhometron::ScreenCalculator
 
 public:
     using ScreenCalculator::ScreenCalculator;
-
-    QString v1Text() const { return toQString(m_state.v1Controller); }
-    QString v2Text() const { return toQString(m_state.v2Controller); }
-    QString alpha1Text() const { return toQString(m_state.alpha1Controller); }
-    void setV1Text(const QString& text) { m_state.v1Controller = toStdString(text); }
-    void setV2Text(const QString& text) { m_state.v2Controller = toStdString(text); }
-    void setAlpha1Text(const QString& text) { m_state.alpha1Controller = toStdString(text); }
 
     QString substitution() const { return toQString(m_state.substitutionText()); }
     QString alpha2Result() const { return toQString(m_state.alpha2ResultText()); }
@@ -44,6 +34,7 @@ private:
     RecordLines recordLines() const override { return m_state.recordLines(); }
 
     void run() override { m_state.calculate(); }
+    std::vector<FieldTextRef> fieldTexts() override { return ekhometron::fieldTexts(m_state); }
 
     SnelliusPageState m_state;
 };

@@ -15,10 +15,6 @@ class Zamenasop1Calculator : public ekhometron::ScreenCalculator
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QString hNormText READ hNormText WRITE setHNormText)
-    Q_PROPERTY(QString bNormText READ bNormText WRITE setBNormText)
-    Q_PROPERTY(QString hAvailText READ hAvailText WRITE setHAvailText)
-    Q_PROPERTY(QString bAvailText READ bAvailText WRITE setBAvailText)
     Q_PROPERTY(QString ratioFormula READ ratioFormula NOTIFY changed)
     Q_PROPERTY(QString areaRatioFormula READ areaRatioFormula NOTIFY changed)
     Q_PROPERTY(QString lgRatioFormula READ lgRatioFormula NOTIFY changed)
@@ -28,15 +24,6 @@ class Zamenasop1Calculator : public ekhometron::ScreenCalculator
 
 public:
     using ScreenCalculator::ScreenCalculator;
-
-    QString hNormText() const { return toQString(m_state.hNormController); }
-    QString bNormText() const { return toQString(m_state.bNormController); }
-    QString hAvailText() const { return toQString(m_state.hAvailController); }
-    QString bAvailText() const { return toQString(m_state.bAvailController); }
-    void setHNormText(const QString& text) { m_state.hNormController = toStdString(text); }
-    void setBNormText(const QString& text) { m_state.bNormController = toStdString(text); }
-    void setHAvailText(const QString& text) { m_state.hAvailController = toStdString(text); }
-    void setBAvailText(const QString& text) { m_state.bAvailController = toStdString(text); }
 
     QString ratioFormula() const { return toQString(m_state.ratioFormulaText()); }
     QString areaRatioFormula() const { return toQString(m_state.areaRatioFormulaText()); }
@@ -50,6 +37,7 @@ private:
     RecordLines recordLines() const override { return m_state.recordLines(); }
 
     void run() override { m_state.calculate(); }
+    std::vector<FieldTextRef> fieldTexts() override { return ekhometron::fieldTexts(m_state); }
 
     Zamenasop1PageState m_state;
 };

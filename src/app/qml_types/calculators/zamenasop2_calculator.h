@@ -16,10 +16,6 @@ class Zamenasop2Calculator : public ekhometron::CurveCalculator
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QString equivAreaText READ equivAreaText WRITE setEquivAreaText)
-    Q_PROPERTY(QString angleText READ angleText WRITE setAngleText)
-    Q_PROPERTY(QString hAvailText READ hAvailText WRITE setHAvailText)
-    Q_PROPERTY(QString bAvailText READ bAvailText WRITE setBAvailText)
     Q_PROPERTY(QString notchAreaFormula READ notchAreaFormula NOTIFY changed)
     Q_PROPERTY(QString dbFormula READ dbFormula NOTIFY changed)
     Q_PROPERTY(QString dbDiffResult READ dbDiffResult NOTIFY changed)
@@ -28,15 +24,6 @@ class Zamenasop2Calculator : public ekhometron::CurveCalculator
 
 public:
     using CurveCalculator::CurveCalculator;
-
-    QString equivAreaText() const { return toQString(m_state.equivAreaController); }
-    QString angleText() const { return toQString(m_state.angleController); }
-    QString hAvailText() const { return toQString(m_state.hAvailController); }
-    QString bAvailText() const { return toQString(m_state.bAvailController); }
-    void setEquivAreaText(const QString& text) { m_state.equivAreaController = toStdString(text); }
-    void setAngleText(const QString& text) { m_state.angleController = toStdString(text); }
-    void setHAvailText(const QString& text) { m_state.hAvailController = toStdString(text); }
-    void setBAvailText(const QString& text) { m_state.bAvailController = toStdString(text); }
 
     QString notchAreaFormula() const { return toQString(m_state.notchAreaFormulaText()); }
     QString dbFormula() const { return toQString(m_state.dbFormulaText()); }
@@ -49,6 +36,7 @@ private:
     RecordLines recordLines() const override { return m_state.recordLines(); }
 
     void run() override { m_state.calculate(); }
+    std::vector<FieldTextRef> fieldTexts() override { return ekhometron::fieldTexts(m_state); }
     CurvePoint curvePoint() const override { return m_state.curvePoint(); }
     CoefficientBlock coefficientBlock() const override { return m_state.coefficientBlock(); }
 
