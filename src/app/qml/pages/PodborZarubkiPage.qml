@@ -47,6 +47,8 @@ ScreenFrame {
     }
     Gap {}
     EditableDropDown {
+        id: stepDropDown
+
         objectName: "stepDropDown"
         label: "Шаг по ширине"
         entries: calculator.stepLabels
