@@ -15,17 +15,25 @@ namespace {
 
 using namespace ekhometron;
 
+// What the operator typed into a field. (Through a function: MinGW's GCC 12
+// warns, wrongly, that a literal assigned straight into a member string of
+// a fresh state reads uninitialised bytes.)
+[[gnu::noinline]] void type(std::string& field, const char* text)
+{
+    field = text;
+}
+
 // The fifth screen calculated at 5 mm², 50°, 2 × 1.5 mm, then the height
 // typed anew as 3 without calculating: the record is the calculation.
 TEST(Record, InputsAreTheStoredValuesNotTheFields)
 {
     Zamenasop2PageState state;
-    state.equivAreaController = "5";
-    state.angleController = "50";
-    state.hAvailController = "2";
-    state.bAvailController = "1,5";
+    type(state.equivAreaController, "5");
+    type(state.angleController, "50");
+    type(state.hAvailController, "2");
+    type(state.bAvailController, "1,5");
     state.calculate();
-    state.hAvailController = "3";
+    type(state.hAvailController, "3");
     EXPECT_EQ(joinRecord(state.recordLines()),
               "Настройка чувствительности по имеющейся в распоряжении \"зарубке\", если в НТД указана только "
               "эквивалентная площадь\n"
@@ -50,12 +58,12 @@ TEST(Record, InputsAreTheStoredValuesNotTheFields)
 TEST(Record, AStoppedCalculationKeepsWhatItStored)
 {
     EkvivalentareaPageState state;
-    state.widthController = "1.5";
-    state.heightController = "2";
-    state.angleController = "45";
+    type(state.widthController, "1.5");
+    type(state.heightController, "2");
+    type(state.angleController, "45");
     state.calculate();
-    state.widthController = "3";
-    state.angleController = "";
+    type(state.widthController, "3");
+    type(state.angleController, "");
     state.calculate();
     const RecordLines lines = state.recordLines();
     const RecordLines expected{"Расчет эквивалентной площади \"зарубки\"",
@@ -76,23 +84,25 @@ TEST(Record, AStoppedCalculationKeepsWhatItStored)
 TEST(Record, ShownLinesOnly)
 {
     Zamenasop2PageState offCurve;
-    offCurve.equivAreaController = "0";
-    offCurve.angleController = "5";
-    offCurve.hAvailController = "1";
-    offCurve.bAvailController = "1";
+    type(offCurve.equivAreaController, "0");
+    type(offCurve.angleController, "5");
+    type(offCurve.hAvailController, "1");
+    type(offCurve.bAvailController, "1");
     offCurve.calculate();
     const std::string text = joinRecord(offCurve.recordLines());
     EXPECT_EQ(text.find("Углу"), std::string::npos) << text;
     EXPECT_EQ(offCurve.recordLines().back(), "NaN дБ");
 
     Zamenasop1PageState equal;
-    equal.hNormController = equal.bNormController = equal.hAvailController = equal.bAvailController = "2";
+    for (std::string* field :
+         {&equal.hNormController, &equal.bNormController, &equal.hAvailController, &equal.bAvailController})
+        type(*field, "2");
     equal.calculate();
     EXPECT_EQ(equal.recordLines().back(), "0.0 дБ");
 
     SdefektaPageState sdefekta;
-    sdefekta.areaController = "2";
-    sdefekta.differenceController = "-6";
+    type(sdefekta.areaController, "2");
+    type(sdefekta.differenceController, "-6");
     sdefekta.calculate();
     EXPECT_EQ(joinRecord(sdefekta.recordLines()),
               "Расчёт эквивалентной площади дефекта, выраженной в децибелах.\n"
@@ -106,9 +116,9 @@ TEST(Record, ShownLinesOnly)
               "1.0024 мм²");
 
     SnelliusPageState snellius;
-    snellius.alpha1Controller = "45";
-    snellius.v1Controller = "3230";
-    snellius.v2Controller = "3130";
+    type(snellius.alpha1Controller, "45");
+    type(snellius.v1Controller, "3230");
+    type(snellius.v2Controller, "3130");
     snellius.calculate();
     const RecordLines lines = snellius.recordLines();
     EXPECT_EQ(lines[2], "Угол ввода ПЭП в материале № 1, °: 45.0");
@@ -122,8 +132,8 @@ TEST(Record, NotchSizesStepAndTable)
 {
     std::ostringstream diagnostics;
     PodborZarubkiPageState state(diagnostics);
-    state.equivAreaController = "2";
-    state.angleController = "65";
+    type(state.equivAreaController, "2");
+    type(state.angleController, "65");
     state.selectStep(ShagiLabel::three);
     state.calculate();
     // Chosen after the calculation: the record keeps the step of the table.
