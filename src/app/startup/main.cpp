@@ -13,7 +13,6 @@
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <algorithm>
-#include <future>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,10 +46,6 @@ int main(int argc, char* argv[])
     // Before the application: Qt reads the input method when it starts.
     const bool inWindowKeyboard = ekhometron::setUpOnScreenKeyboard();
     QGuiApplication app(argc, argv);
-    // The menu's pictures decode, and the fonts are listed, on other cores
-    // while Qt loads the QML.
-    const ekhometron::PicturesAhead pictures({"/assets/images/fon.jpeg", "/assets/images/logo.png"});
-    const std::future<void> fonts = ekhometron::readFontsAhead();
     ekhometron::setUpStyle();
 
     QQmlApplicationEngine engine;
