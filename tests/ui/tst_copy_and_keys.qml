@@ -146,8 +146,8 @@ Item {
         }
 
         function settle(app) {
-            tryVerify(() => !app.stack.busy && app.stack.currentItem.visible, 5000);
-            waitForItemPolished(findChild(app.stack.currentItem, "column"));
+            tryVerify(() => !stackOf(app).busy && stackOf(app).currentItem.visible, 5000);
+            waitForItemPolished(findChild(stackOf(app).currentItem, "column"));
         }
 
         function test_keysOpenAndLeaveTheCalculators_data() {
@@ -165,15 +165,15 @@ Item {
             settle(app);
             compare(app.router.location, data.location);
             // A digit typed into a field stays in the field.
-            const field = findChild(app.stack.currentItem, "angleField") || findChild(app.stack.currentItem, "areaField")
-                || findChild(app.stack.currentItem, "alpha1Field");
+            const field = findChild(stackOf(app).currentItem, "angleField") || findChild(stackOf(app).currentItem, "areaField")
+                || findChild(stackOf(app).currentItem, "alpha1Field");
             mouseClick(field);
             keyClick(Qt.Key_4);
             compare(app.router.location, data.location);
             keyClick(data.back, data.modifiers);
             settle(app);
             compare(app.router.location, "/");
-            compare(app.stack.depth, 1);
+            compare(stackOf(app).depth, 1);
         }
 
         function test_controlQClosesTheProgram() {
@@ -190,7 +190,7 @@ Item {
         function test_menuButtonsTakeTheFocus() {
             const app = createTemporaryObject(appComponent, root);
             settle(app);
-            const menu = app.stack.currentItem;
+            const menu = stackOf(app).currentItem;
             keyClick(Qt.Key_Tab);
             const first = findChild(menu, "menuButton1");
             tryCompare(first, "activeFocus", true);
@@ -209,7 +209,7 @@ Item {
         function test_aPressFocusesWithoutShowingIt() {
             const app = createTemporaryObject(appComponent, root);
             settle(app);
-            const button = findChild(app.stack.currentItem, "menuButton2");
+            const button = findChild(stackOf(app).currentItem, "menuButton2");
             mousePress(button);
             tryCompare(button, "activeFocus", true);
             verify(!button.visualFocus, "a pressed button shows no focus");
@@ -219,7 +219,7 @@ Item {
             mouseRelease(button, -20, -20);
             compare(app.router.location, "/");
             keyClick(Qt.Key_Tab);
-            tryCompare(findChild(app.stack.currentItem, "menuButton3"), "visualFocus", true);
+            tryCompare(findChild(stackOf(app).currentItem, "menuButton3"), "visualFocus", true);
         }
 
         // Space, Return and Enter press the button that holds the keyboard's
@@ -257,7 +257,7 @@ Item {
                 app.router.navigateTo(data.screen);
                 settle(app);
             }
-            const page = app.stack.currentItem;
+            const page = stackOf(app).currentItem;
             const calculate = findChild(page, "calculateButton");
             if (data.calculations > 0) {
                 typeInto(page, "angleField", "45");
@@ -285,7 +285,7 @@ Item {
             settle(app);
             compare(app.router.location, data.location);
             if (data.location === "/")
-                compare(app.stack.depth, 1, "the calculator is gone");
+                compare(stackOf(app).depth, 1, "the calculator is gone");
             if (calculations)
                 compare(calculations.count, data.calculations, "calculations");
             if (data.calculations > 0)
@@ -307,7 +307,7 @@ Item {
             settle(app);
             app.router.navigateTo("/podborzarubki");
             settle(app);
-            const page = app.stack.currentItem;
+            const page = stackOf(app).currentItem;
             const dropDown = item(page, "stepDropDown");
             typeInto(page, "dropDownField", "9");
             compare(dropDown.highlightedIndex, -1);

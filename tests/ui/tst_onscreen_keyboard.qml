@@ -23,9 +23,15 @@ Item {
             return window;
         }
 
+        function stackOf(app) {
+            const stack = findChild(app, "stack");
+            verify(stack, "the page stack");
+            return stack;
+        }
+
         function settle(app) {
-            tryVerify(() => !app.stack.busy && app.stack.currentItem.visible, 5000);
-            waitForItemPolished(findChild(app.stack.currentItem, "column"));
+            tryVerify(() => !stackOf(app).busy && stackOf(app).currentItem.visible, 5000);
+            waitForItemPolished(findChild(stackOf(app).currentItem, "column"));
         }
 
         function test_loadedOnFirstFocus_data() {
@@ -44,11 +50,11 @@ Item {
             const loader = findChild(window.contentItem, "keyboardLoader");
             settle(app);
 
-            mouseClick(findChild(app.stack.currentItem, "menuButton1"));
+            mouseClick(findChild(stackOf(app).currentItem, "menuButton1"));
             settle(app);
             verify(!loader.active, "nothing loaded before a field has the focus");
 
-            const field = findChild(app.stack.currentItem, "angleField");
+            const field = findChild(stackOf(app).currentItem, "angleField");
             mouseClick(field);
             verify(field.activeFocus);
             compare(loader.active, data.inWindowKeyboard);

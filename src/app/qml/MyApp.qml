@@ -10,7 +10,6 @@ Item {
     objectName: "MyApp"
 
     readonly property alias router: router
-    readonly property alias stack: stack
 
     // Ctrl+Q: the window closes the program.
     signal quitRequested
