@@ -17,6 +17,8 @@ Item {
             verify(component.status === Component.Ready, component.errorString());
             const window = createTemporaryObject(component, root, { inWindowKeyboard: inWindowKeyboard });
             verify(window);
+            // It opens once the menu's background is decoded.
+            tryVerify(() => window.visible, 5000);
             // A second window: a field only takes the focus in the active one.
             window.requestActivate();
             tryVerify(() => window.active, 5000);

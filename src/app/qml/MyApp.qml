@@ -11,6 +11,11 @@ Item {
 
     readonly property alias router: router
 
+    // The menu can be drawn whole, its background decoded: the host window
+    // opens then, so that its first frame is the whole menu.
+    readonly property bool ready: menu ? menu.backgroundDecoded : false
+    readonly property MenuPage menu: stack.depth > 0 ? stack.get(0) as MenuPage : null
+
     // Ctrl+Q: the window closes the program.
     signal quitRequested
 

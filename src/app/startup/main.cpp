@@ -4,10 +4,12 @@
 #include "standard_streams.h"
 
 #include <QCoreApplication>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QPixmap>
 #include <QQmlApplicationEngine>
+#include <QQmlComponent>
 #include <QQuickWindow>
 #include <QUrl>
 #include <QtQml/qqmlextensionplugin.h>
@@ -68,6 +70,12 @@ int main(int argc, char* argv[])
         }
     });
     // Qt 6.4 has no loadFromModule(); the module's files live under this prefix.
-    engine.load(QUrl(QString::fromLatin1(ekhometron::mainQmlUrl)));
+    const QUrl main(QString::fromLatin1(ekhometron::mainQmlUrl));
+    // Qt's type loader reads the QML and its imports on its own thread while
+    // this one builds the font database, which the menu's first text needs;
+    // load() then takes the types it has read.
+    const QQmlComponent ahead(&engine, main, QQmlComponent::Asynchronous);
+    static_cast<void>(QFontDatabase::families());
+    engine.load(main);
     return app.exec();
 }
