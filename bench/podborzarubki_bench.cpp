@@ -1,6 +1,7 @@
 // Cost of one notch-size calculation, the diagnostic lines included, where it
 // is dearest: at the ceiling on the number of candidates, and for areas of
 // any length that the area field lets through.
+#include "every_candidate.h"
 #include "notch_enumeration.h"
 #include "podborzarubki.h"
 
@@ -59,7 +60,7 @@ BENCHMARK(bmLongArea)->Arg(20)->Arg(400)->Arg(100'000)->Arg(1'000'000)->Unit(ben
 void bmEveryCandidateAtTheCeiling(benchmark::State& bench)
 {
     for (auto _ : bench)
-        benchmark::DoNotOptimize(ekhometron::enumerateEveryCandidate(9999.94, 0.1, 100'000));
+        benchmark::DoNotOptimize(ekhometron::reference::enumerateEveryCandidate(9999.94, 0.1, 100'000));
 }
 BENCHMARK(bmEveryCandidateAtTheCeiling)->Unit(benchmark::kMillisecond);
 

@@ -1,6 +1,7 @@
 # A checked build: AddressSanitizer and UndefinedBehaviorSanitizer on every
 # target of this tree, stopping at the first report instead of going on.
-# Qt itself stays uninstrumented; tests/ui holds the leak suppressions for it.
+# Qt itself stays uninstrumented. Nothing is suppressed: the screen tests run
+# without the leak check instead (./dev says why).
 option(EKHOMETRON_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
 
 if(EKHOMETRON_SANITIZE)

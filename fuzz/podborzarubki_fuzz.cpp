@@ -3,6 +3,7 @@
 // numbered in the order of PodborZarubkiPageState::fields (the drop-down's
 // own text among them), and "s<d>" choosing width step d (0 to 4; anything
 // else: no choice).
+#include "every_candidate.h"
 #include "fuzz_support.h"
 
 #include "notch_coefficient.h"
@@ -112,8 +113,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const double q = state.requiredNotchArea / state.widthStep;
         if (std::isfinite(q) && q >= 0 && q < 1500) {
             const auto start = static_cast<std::int64_t>(std::round(q)) + 1;
-            const ekhometron::NotchEnumeration every =
-                ekhometron::enumerateEveryCandidate(state.requiredNotchArea, state.widthStep, start);
+            const ekhometron::NotchEnumeration every = ekhometron::reference::enumerateEveryCandidate(
+                state.requiredNotchArea, state.widthStep, start);
             check(every.acceptedHeights == state.acceptedHeights &&
                       every.acceptedWidths == state.acceptedWidths,
                   "the quick walk accepts what the full walk accepts", before.equivAreaController);

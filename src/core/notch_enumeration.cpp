@@ -54,14 +54,6 @@ NotchCandidate notchCandidate(double notchArea, double widthStep, std::int64_t c
     return {height, width, ratio <= 4 && ratio >= 0.5};
 }
 
-NotchEnumeration enumerateEveryCandidate(double notchArea, double widthStep, std::int64_t startCount)
-{
-    NotchEnumeration tables;
-    for (std::int64_t n = startCount; n > 0; --n)
-        insert(tables, n, notchCandidate(notchArea, widthStep, n), true, true);
-    return tables;
-}
-
 NotchEnumeration enumerateAcceptedRun(double notchArea, double widthStep, std::int64_t startCount,
                                       std::size_t keptAtEachEnd)
 {

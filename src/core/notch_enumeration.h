@@ -57,11 +57,8 @@ struct NotchEnumeration
     CandidateTable acceptedWidths;
 };
 
-// Every candidate from startCount down to 1, one after another.
-NotchEnumeration enumerateEveryCandidate(double notchArea, double widthStep, std::int64_t startCount);
-
-// The same accepted tables as enumerateEveryCandidate, found without walking
-// the candidates that cannot pass: with S >= 0 the rounded height falls and
+// The accepted tables of the walk from startCount down to 1, found without
+// walking the candidates that cannot pass: with S >= 0 the rounded height falls and
 // the rounded width grows with n, so h / w never rises and the accepted
 // counts form one run, whose ends a bisection finds. The candidate tables
 // hold the first and the last `keptAtEachEnd` candidates of the full walk

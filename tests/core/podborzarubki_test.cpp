@@ -1,3 +1,4 @@
+#include "every_candidate.h"
 #include "notch_coefficient.h"
 #include "notch_enumeration.h"
 #include "numbers.h"
@@ -317,7 +318,7 @@ TEST(PodborZarubki, TwoCalculationsInARowGiveTheSameTable)
 void expectSameAsEveryCandidate(double notchArea, double widthStep, std::int64_t startCount,
                                 std::initializer_list<std::int64_t> keptSizes)
 {
-    const NotchEnumeration every = enumerateEveryCandidate(notchArea, widthStep, startCount);
+    const NotchEnumeration every = reference::enumerateEveryCandidate(notchArea, widthStep, startCount);
     for (const std::int64_t kept : keptSizes) {
         SCOPED_TRACE(testing::Message()
                      << "S = " << formatDouble(notchArea) << ", t = " << formatDouble(widthStep)

@@ -16,6 +16,11 @@ TestCase {
         return page;
     }
 
+    // MyApp's page stack, found by its name as the tools find it.
+    function stackOf(app) {
+        return item(app, "stack");
+    }
+
     function item(parent, name) {
         const found = findChild(parent, name);
         verify(found, name);

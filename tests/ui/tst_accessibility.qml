@@ -35,8 +35,8 @@ Item {
         name: "Accessibility"
 
         function settle(app) {
-            tryVerify(() => !app.stack.busy && app.stack.currentItem.visible, 5000);
-            waitForItemPolished(findChild(app.stack.currentItem, "column"));
+            tryVerify(() => !stackOf(app).busy && stackOf(app).currentItem.visible, 5000);
+            waitForItemPolished(findChild(stackOf(app).currentItem, "column"));
         }
 
         function cleanup() {
@@ -46,13 +46,13 @@ Item {
         function test_pressActions() {
             const app = createTemporaryObject(appComponent, root);
             settle(app);
-            const menuButton = item(app.stack.currentItem, "menuButton3");
+            const menuButton = item(stackOf(app).currentItem, "menuButton3");
             compare(Accessibility.describe(menuButton).role, "Button");
             verify(Accessibility.press(menuButton), "the menu button has a press action");
             settle(app);
             compare(app.router.location, "/sdefekta");
 
-            const page = app.stack.currentItem;
+            const page = stackOf(app).currentItem;
             typeInto(page, "areaField", "2");
             typeInto(page, "differenceField", "6");
             verify(Accessibility.press(item(page, "calculateButton")));

@@ -165,8 +165,8 @@ Item {
         }
 
         function settle(app) {
-            tryVerify(() => !app.stack.busy && app.stack.currentItem.visible, 5000);
-            waitForItemPolished(findChild(app.stack.currentItem, "column"));
+            tryVerify(() => !stackOf(app).busy && stackOf(app).currentItem.visible, 5000);
+            waitForItemPolished(findChild(stackOf(app).currentItem, "column"));
         }
 
         // Every key of the keyboard's work on every screen, in a window
@@ -200,7 +200,7 @@ Item {
             settle(app);
             keyClick(data.key);
             settle(app);
-            const page = app.stack.currentItem;
+            const page = stackOf(app).currentItem;
             const fields = data.fields.map(name => item(page, name));
             tryCompare(fields[0], "activeFocus", true);
             keyClick(Qt.Key_Tab);
@@ -255,7 +255,7 @@ Item {
             keyClick(Qt.Key_Escape);
             verify(!last.activeFocus, "out of the field");
             compare(last.text, text);
-            compare(app.stack.depth, 2, "still on the screen");
+            compare(stackOf(app).depth, 2, "still on the screen");
 
             // Outside a field Shift+F10 opens the copy menu.
             keyClick(Qt.Key_F10, Qt.ShiftModifier);
@@ -266,7 +266,7 @@ Item {
             keyClick(data.back, data.back === Qt.Key_Left ? Qt.AltModifier : Qt.NoModifier);
             settle(app);
             compare(app.router.location, "/");
-            compare(app.stack.depth, 1);
+            compare(stackOf(app).depth, 1);
         }
 
         // The step shown is the step used. Through the window: the area 2,
@@ -286,7 +286,7 @@ Item {
             settle(app);
             keyClick(Qt.Key_2);
             settle(app);
-            const page = app.stack.currentItem;
+            const page = stackOf(app).currentItem;
             typeInto(page, "areaField", "2");
             const dropDown = item(page, "stepDropDown");
             mouseClick(dropDown.field);
@@ -328,7 +328,7 @@ Item {
         function test_aTouchOpensAScreenWithoutTheFocus(data) {
             const app = createTemporaryObject(appComponent, root);
             settle(app);
-            const button = findChild(app.stack.currentItem, "menuButton3");
+            const button = findChild(stackOf(app).currentItem, "menuButton3");
             if (data.touch) {
                 const touch = touchEvent(button);
                 touch.press(0, button, button.width / 2, button.height / 2).commit();
@@ -338,7 +338,7 @@ Item {
             }
             settle(app);
             compare(app.router.location, "/sdefekta");
-            const field = findChild(app.stack.currentItem, "areaField");
+            const field = findChild(stackOf(app).currentItem, "areaField");
             wait(50);
             compare(field.activeFocus, !data.touch);
         }
@@ -357,7 +357,7 @@ Item {
         function test_menuButtonsTakeTheFocus() {
             const app = createTemporaryObject(appComponent, root);
             settle(app);
-            const menu = app.stack.currentItem;
+            const menu = stackOf(app).currentItem;
             keyClick(Qt.Key_Tab);
             const first = findChild(menu, "menuButton1");
             tryCompare(first, "activeFocus", true);
@@ -376,7 +376,7 @@ Item {
         function test_aPressFocusesWithoutShowingIt() {
             const app = createTemporaryObject(appComponent, root);
             settle(app);
-            const button = findChild(app.stack.currentItem, "menuButton2");
+            const button = findChild(stackOf(app).currentItem, "menuButton2");
             mousePress(button);
             tryCompare(button, "activeFocus", true);
             verify(!button.visualFocus, "a pressed button shows no focus");
@@ -386,7 +386,7 @@ Item {
             mouseRelease(button, -20, -20);
             compare(app.router.location, "/");
             keyClick(Qt.Key_Tab);
-            tryCompare(findChild(app.stack.currentItem, "menuButton3"), "visualFocus", true);
+            tryCompare(findChild(stackOf(app).currentItem, "menuButton3"), "visualFocus", true);
         }
 
         // Space, Return and Enter press the button that holds the keyboard's
@@ -424,7 +424,7 @@ Item {
                 app.router.navigateTo(data.screen);
                 settle(app);
             }
-            const page = app.stack.currentItem;
+            const page = stackOf(app).currentItem;
             const calculate = findChild(page, "calculateButton");
             if (data.calculations > 0) {
                 typeInto(page, "angleField", "45");
@@ -453,7 +453,7 @@ Item {
             settle(app);
             compare(app.router.location, data.location);
             if (data.location === "/")
-                compare(app.stack.depth, 1, "the calculator is gone");
+                compare(stackOf(app).depth, 1, "the calculator is gone");
             if (calculations)
                 compare(calculations.count, data.calculations, "calculations");
             if (data.calculations > 0)
@@ -475,7 +475,7 @@ Item {
             settle(app);
             app.router.navigateTo("/podborzarubki");
             settle(app);
-            const page = app.stack.currentItem;
+            const page = stackOf(app).currentItem;
             const dropDown = item(page, "stepDropDown");
             typeInto(page, "dropDownField", "9");
             compare(dropDown.highlightedIndex, -1);

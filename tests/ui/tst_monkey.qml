@@ -103,8 +103,8 @@ Item {
         }
 
         function settle(app) {
-            tryVerify(() => !app.stack.busy && app.stack.currentItem && app.stack.currentItem.visible, 5000);
-            waitForItemPolished(findChild(app.stack.currentItem, "column"));
+            tryVerify(() => !stackOf(app).busy && stackOf(app).currentItem && stackOf(app).currentItem.visible, 5000);
+            waitForItemPolished(findChild(stackOf(app).currentItem, "column"));
         }
 
         // As an operator would: after the screen has laid itself out again
@@ -205,10 +205,10 @@ Item {
         }
 
         function open(app) {
-            const menu = app.stack.currentItem;
+            const menu = stackOf(app).currentItem;
             click(menu, item(menu, "menuButton" + (1 + below(6))));
             settle(app);
-            const page = app.stack.currentItem;
+            const page = stackOf(app).currentItem;
             verify(page !== menu, "a calculator is open");
             ++pagesMade;
             page.Component.destruction.connect(() => ++pagesDestroyed);
@@ -218,7 +218,7 @@ Item {
         function goBack(app, page) {
             click(page, item(page, "backButton"));
             settle(app);
-            compare(app.stack.depth, 1, "back on the menu");
+            compare(stackOf(app).depth, 1, "back on the menu");
         }
 
         function residentOnMenu() {

@@ -25,9 +25,15 @@ Item {
             }
         }
 
+        function stackOf(app) {
+            const stack = findChild(app, "stack");
+            verify(stack, "the page stack");
+            return stack;
+        }
+
         function settle(app) {
-            tryVerify(() => !app.stack.busy && app.stack.currentItem.visible, 5000);
-            waitForItemPolished(findChild(app.stack.currentItem, "column"));
+            tryVerify(() => !stackOf(app).busy && stackOf(app).currentItem.visible, 5000);
+            waitForItemPolished(findChild(stackOf(app).currentItem, "column"));
         }
 
         function makeApp() {
@@ -37,22 +43,22 @@ Item {
         }
 
         function openFromMenu(app, number) {
-            const button = findChild(app.stack.currentItem, "menuButton" + number);
+            const button = findChild(stackOf(app).currentItem, "menuButton" + number);
             verify(button, "menu button " + number);
             mouseClick(button);
             settle(app);
         }
 
         function goBack(app) {
-            mouseClick(findChild(app.stack.currentItem, "backButton"));
+            mouseClick(findChild(stackOf(app).currentItem, "backButton"));
             settle(app);
         }
 
         function test_startsOnTheMenu() {
             const app = makeApp();
             compare(app.router.location, "/");
-            compare(app.stack.depth, 1);
-            compare(app.stack.currentItem.objectName, "MenuPage");
+            compare(stackOf(app).depth, 1);
+            compare(stackOf(app).currentItem.objectName, "MenuPage");
         }
 
         function test_eachButtonOpensItsCalculator_data() {
@@ -68,45 +74,45 @@ Item {
 
         function test_eachButtonOpensItsCalculator(data) {
             const app = makeApp();
-            const menu = app.stack.currentItem;
+            const menu = stackOf(app).currentItem;
             openFromMenu(app, data.number);
             compare(app.router.location, data.location);
-            compare(app.stack.depth, 2, "the calculator is stacked over the menu");
-            compare(app.stack.currentItem.objectName, data.page);
-            compare(app.stack.get(0), menu);
+            compare(stackOf(app).depth, 2, "the calculator is stacked over the menu");
+            compare(stackOf(app).currentItem.objectName, data.page);
+            compare(stackOf(app).get(0), menu);
             verify(!menu.visible, "the menu beneath is hidden, and its keys with it");
 
             goBack(app);
             compare(app.router.location, "/");
-            compare(app.stack.depth, 1);
-            compare(app.stack.currentItem, menu, "the same menu, shown again");
+            compare(stackOf(app).depth, 1);
+            compare(stackOf(app).currentItem, menu, "the same menu, shown again");
         }
 
         // A press while the screens slide stops at the stack: the menu button
         // still under the pointer does not open a second calculator.
         function test_noPressReachesTheScreensWhileTheyMove() {
             const app = makeApp();
-            const menu = app.stack.currentItem;
+            const menu = stackOf(app).currentItem;
             mouseClick(findChild(menu, "menuButton1"));
-            verify(app.stack.busy, "the screens are moving");
+            verify(stackOf(app).busy, "the screens are moving");
             mouseClick(findChild(menu, "menuButton2"));
             settle(app);
             compare(app.router.location, "/ekvivalentarea");
-            compare(app.stack.depth, 2);
-            compare(app.stack.currentItem.objectName, "EkvivalentareaPage");
+            compare(stackOf(app).depth, 2);
+            compare(stackOf(app).currentItem.objectName, "EkvivalentareaPage");
         }
 
         // Going back before the calculator has slid in: the first slide ends
         // at once, and the menu comes back whole.
         function test_backWhileTheCalculatorSlidesIn() {
             const app = makeApp();
-            const menu = app.stack.currentItem;
+            const menu = stackOf(app).currentItem;
             mouseClick(findChild(menu, "menuButton4"));
-            verify(app.stack.busy, "the screens are moving");
+            verify(stackOf(app).busy, "the screens are moving");
             verify(app.router.navigateTo("/"));
             settle(app);
-            compare(app.stack.depth, 1);
-            compare(app.stack.currentItem, menu);
+            compare(stackOf(app).depth, 1);
+            compare(stackOf(app).currentItem, menu);
             verify(menu.visible, "the menu is shown");
             compare(menu.x, 0);
             compare(menu.opacity, 1);
@@ -116,7 +122,7 @@ Item {
             const app = makeApp();
             openFromMenu(app, 3);
             let destroyed = false;
-            app.stack.currentItem.Component.destruction.connect(() => destroyed = true);
+            stackOf(app).currentItem.Component.destruction.connect(() => destroyed = true);
             goBack(app);
             tryVerify(() => destroyed, 2000, "the page and its state are discarded");
 
@@ -125,7 +131,7 @@ Item {
         function test_aSecondVisitStartsFresh() {
             const app = makeApp();
             openFromMenu(app, 1);
-            let page = app.stack.currentItem;
+            let page = stackOf(app).currentItem;
             findChild(page, "angleField").text = "45";
             findChild(page, "heightField").text = "2";
             findChild(page, "widthField").text = "1.5";
@@ -134,7 +140,7 @@ Item {
             goBack(app);
 
             openFromMenu(app, 1);
-            page = app.stack.currentItem;
+            page = stackOf(app).currentItem;
             compare(findChild(page, "angleField").text, "");
             compare(findChild(page, "heightField").text, "");
             compare(findChild(page, "widthField").text, "");
@@ -177,7 +183,7 @@ Item {
             failOnWarning(/no field named/);
             const app = makeApp();
             openFromMenu(app, data.number);
-            const page = app.stack.currentItem;
+            const page = stackOf(app).currentItem;
             const fields = labelledFields(page);
             verify(fields.length > 0, "the screen has fields");
             const calculator = fields[0].calculator;
@@ -196,7 +202,7 @@ Item {
         function test_anUnknownFieldIsSaid() {
             const app = makeApp();
             openFromMenu(app, 1);
-            const calculator = labelledFields(app.stack.currentItem)[0].calculator;
+            const calculator = labelledFields(stackOf(app).currentItem)[0].calculator;
             ignoreWarning(/EkvivalentareaCalculator.*no field named "?nowhere"?/);
             calculator.setFieldText("nowhere", "45");
         }
@@ -206,8 +212,8 @@ Item {
             openFromMenu(app, 1);
             verify(app.router.navigateTo("/snellius"));
             settle(app);
-            compare(app.stack.depth, 2);
-            compare(app.stack.currentItem.objectName, "SnelliusPage");
+            compare(stackOf(app).depth, 2);
+            compare(stackOf(app).currentItem.objectName, "SnelliusPage");
         }
 
         function test_unknownLocationChangesNothing() {
@@ -215,7 +221,7 @@ Item {
             ignoreWarning("Router: unknown location /nowhere");
             verify(!app.router.navigateTo("/nowhere"));
             compare(app.router.location, "/");
-            compare(app.stack.depth, 1);
+            compare(stackOf(app).depth, 1);
         }
     }
 }

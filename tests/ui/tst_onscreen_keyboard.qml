@@ -17,15 +17,23 @@ Item {
             verify(component.status === Component.Ready, component.errorString());
             const window = createTemporaryObject(component, root, { inWindowKeyboard: inWindowKeyboard });
             verify(window);
+            // It opens once the menu's background is decoded.
+            tryVerify(() => window.visible, 5000);
             // A second window: a field only takes the focus in the active one.
             window.requestActivate();
             tryVerify(() => window.active, 5000);
             return window;
         }
 
+        function stackOf(app) {
+            const stack = findChild(app, "stack");
+            verify(stack, "the page stack");
+            return stack;
+        }
+
         function settle(app) {
-            tryVerify(() => !app.stack.busy && app.stack.currentItem.visible, 5000);
-            waitForItemPolished(findChild(app.stack.currentItem, "column"));
+            tryVerify(() => !stackOf(app).busy && stackOf(app).currentItem.visible, 5000);
+            waitForItemPolished(findChild(stackOf(app).currentItem, "column"));
         }
 
         function test_loadedOnFirstFocus_data() {
@@ -45,14 +53,14 @@ Item {
             settle(app);
 
             // Opened by a touch, the screen leaves its fields unfocused.
-            const button = findChild(app.stack.currentItem, "menuButton1");
+            const button = findChild(stackOf(app).currentItem, "menuButton1");
             const touch = touchEvent(button);
             touch.press(0, button, button.width / 2, button.height / 2).commit();
             touch.release(0, button, button.width / 2, button.height / 2).commit();
             settle(app);
             verify(!loader.active, "nothing loaded before a field has the focus");
 
-            const field = findChild(app.stack.currentItem, "angleField");
+            const field = findChild(stackOf(app).currentItem, "angleField");
             mouseClick(field);
             verify(field.activeFocus);
             compare(loader.active, data.inWindowKeyboard);

@@ -90,13 +90,13 @@ Item {
         function test_aNewVisitStartsFresh() {
             const app = createTemporaryObject(appComponent, root);
             const settle = () => {
-                tryVerify(() => !app.stack.busy && app.stack.currentItem.visible, 5000);
-                waitForItemPolished(findChild(app.stack.currentItem, "column"));
+                tryVerify(() => !stackOf(app).busy && stackOf(app).currentItem.visible, 5000);
+                waitForItemPolished(findChild(stackOf(app).currentItem, "column"));
             };
             settle();
             verify(app.router.navigateTo("/snellius"));
             settle();
-            let page = app.stack.currentItem;
+            let page = stackOf(app).currentItem;
             typeInto(page, "alpha1Field", "45");
             typeInto(page, "v1Field", "3230");
             typeInto(page, "v2Field", "3130");
@@ -106,7 +106,7 @@ Item {
             settle();
             verify(app.router.navigateTo("/snellius"));
             settle();
-            page = app.stack.currentItem;
+            page = stackOf(app).currentItem;
             compare(shown(page), {
                 substitution: "= arcsin(0.0 * sin( 0.0 ) / 0.0) = ",
                 result: " 0.0 °  "

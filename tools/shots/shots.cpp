@@ -47,7 +47,7 @@ struct Shot
     std::vector<std::pair<const char*, const char*>> fields;
 };
 
-// Add a calculator's worked example here when its screen lands.
+// Every screen, fresh and with a worked example; a new screen adds its own.
 const std::vector<Shot> shots = {
     {"menu.png", "/", 560, 860, {}},
     {"menu-narrow.png", "/", 400, 700, {}},

@@ -16,9 +16,14 @@ Window {
     height: 860
     minimumWidth: 320
     minimumHeight: 400
-    visible: true
+    // Opened by MyApp once the menu can be drawn whole.
+    visible: false
 
     MyApp {
+        id: app
+
+        onReadyChanged: window.showWhenReady()
+        Component.onCompleted: window.showWhenReady()
         onQuitRequested: window.close()
         anchors.left: parent.left
         anchors.right: parent.right
@@ -40,6 +45,11 @@ Window {
         source: "components/InWindowKeyboard.qml"
         // The field asked for the keyboard before there was one to show.
         onLoaded: InputMethod.show()
+    }
+
+    function showWhenReady() {
+        if (app.ready)
+            window.visible = true;
     }
 
     onActiveFocusItemChanged: {

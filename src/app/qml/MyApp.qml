@@ -10,7 +10,11 @@ Item {
     objectName: "MyApp"
 
     readonly property alias router: router
-    readonly property alias stack: stack
+
+    // The menu can be drawn whole, its background decoded: the host window
+    // opens then, so that its first frame is the whole menu.
+    readonly property bool ready: menu ? menu.backgroundDecoded : false
+    readonly property MenuPage menu: stack.depth > 0 ? stack.get(0) as MenuPage : null
 
     // Whether the last press was a touch, watched from the start: a screen
     // opened by a touch leaves its fields unfocused (ScreenFrame).

@@ -5,16 +5,17 @@
 #include "window_fit.h"
 
 #include <QCoreApplication>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QPixmap>
 #include <QQmlApplicationEngine>
+#include <QQmlComponent>
 #include <QQuickWindow>
 #include <QUrl>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <algorithm>
-#include <future>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,10 +49,6 @@ int main(int argc, char* argv[])
     // Before the application: Qt reads the input method when it starts.
     const bool inWindowKeyboard = ekhometron::setUpOnScreenKeyboard();
     QGuiApplication app(argc, argv);
-    // The menu's pictures decode, and the fonts are listed, on other cores
-    // while Qt loads the QML.
-    const ekhometron::PicturesAhead pictures({"/assets/images/fon.jpeg", "/assets/images/logo.png"});
-    const std::future<void> fonts = ekhometron::readFontsAhead();
     ekhometron::setUpStyle();
 
     QQmlApplicationEngine engine;
@@ -80,6 +77,12 @@ int main(int argc, char* argv[])
         }
     });
     // Qt 6.4 has no loadFromModule(); the module's files live under this prefix.
-    engine.load(QUrl(QString::fromLatin1(ekhometron::mainQmlUrl)));
+    const QUrl main(QString::fromLatin1(ekhometron::mainQmlUrl));
+    // Qt's type loader reads the QML and its imports on its own thread while
+    // this one builds the font database, which the menu's first text needs;
+    // load() then takes the types it has read.
+    const QQmlComponent ahead(&engine, main, QQmlComponent::Asynchronous);
+    static_cast<void>(QFontDatabase::families());
+    engine.load(main);
     return app.exec();
 }

@@ -21,10 +21,10 @@ inline void settle(int milliseconds)
     loop.exec();
 }
 
-// The screen on top of MyApp's page stack.
+// The screen on top of MyApp's page stack, found by its object name.
 inline QQuickItem* currentPage(QObject* app)
 {
-    auto* stack = app->property("stack").value<QObject*>();
+    auto* stack = app->findChild<QObject*>(QStringLiteral("stack"));
     return stack ? stack->property("currentItem").value<QQuickItem*>() : nullptr;
 }
 

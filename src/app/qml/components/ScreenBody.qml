@@ -17,6 +17,10 @@ FocusScope {
     readonly property alias flickable: flickable
     readonly property alias column: column
     readonly property alias background: picture
+    // The picture is there to be drawn, or failed to be: Qt Quick decodes it
+    // on its own image thread while the rest of the screen is built (at once
+    // for a picture another screen already shows).
+    readonly property bool backgroundDecoded: picture.status !== Image.Loading
 
     // The scroll bar comes with Qt Quick Controls. A calculator has them
     // loaded and makes it at once; the menu's first frame does without them
@@ -56,6 +60,7 @@ FocusScope {
 
         anchors.fill: parent
         source: Theme.backgroundImage
+        asynchronous: true
         fillMode: Image.PreserveAspectCrop
         clip: true
     }
