@@ -20,9 +20,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                   "the coefficient is that of the stored angle");
             checkRounded(state.equivArea, 2, "the area is rounded to 2 places");
         }
-        check(state.coefficientBlock().shown() == (state.angle >= 38), "the coefficient block shows from 38 degrees");
-        for (const std::string& text : {state.coefficientBlock().angleText(), state.coefficientBlock().coefficientText(),
-                                        state.formulaText(), state.areaResultText()})
+        check(state.coefficientBlock().shown() == (state.angle >= 38),
+              "the coefficient block shows from 38 degrees");
+        for (const std::string& text :
+             {state.coefficientBlock().angleText(), state.coefficientBlock().coefficientText(),
+              state.formulaText(), state.areaResultText()})
             check(validUtf8(text), "a shown text is UTF-8", text);
         check(state.areaResultText().find(ekhometron::formatDouble(state.equivArea)) != std::string::npos,
               "the result box shows the stored area");

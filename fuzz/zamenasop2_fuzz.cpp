@@ -24,13 +24,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             checkRounded(state.dbDiff, 2, "the decibels are rounded to 2 places");
             checkMagnitude(state.dbDiff, state.dbDiffAbs);
         }
-        check(state.coefficientBlock().shown() == (state.angle >= 38), "the coefficient block shows from 38 degrees");
+        check(state.coefficientBlock().shown() == (state.angle >= 38),
+              "the coefficient block shows from 38 degrees");
         check(state.sentenceShown() == !std::isnan(state.dbDiff), "a sentence unless the result is NaN");
         if (state.sentenceShown())
             check(!state.sentenceText().empty(), "a shown sentence says something");
         for (const std::string& text :
-             {state.coefficientBlock().angleText(), state.coefficientBlock().coefficientText(), state.notchAreaFormulaText(),
-              state.dbFormulaText(), state.dbDiffResultText(), state.sentenceText()})
+             {state.coefficientBlock().angleText(), state.coefficientBlock().coefficientText(),
+              state.notchAreaFormulaText(), state.dbFormulaText(), state.dbDiffResultText(),
+              state.sentenceText()})
             check(validUtf8(text), "a shown text is UTF-8", text);
     });
     return 0;

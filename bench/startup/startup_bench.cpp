@@ -132,7 +132,8 @@ public:
         if (!damage || !damage->present)
             return false;
         m_damageEvent = static_cast<uint8_t>(damage->first_event + XCB_DAMAGE_NOTIFY);
-        free(xcb_damage_query_version_reply(m_connection, xcb_damage_query_version(m_connection, 1, 1), nullptr));
+        free(xcb_damage_query_version_reply(m_connection, xcb_damage_query_version(m_connection, 1, 1),
+                                            nullptr));
         const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
         xcb_change_window_attributes(m_connection, m_root, XCB_CW_EVENT_MASK, &mask);
         xcb_flush(m_connection);
@@ -188,7 +189,8 @@ public:
                     if (created->parent != m_root || created->override_redirect)
                         continue;
                     const xcb_damage_damage_t damage = xcb_generate_id(m_connection);
-                    xcb_damage_create(m_connection, damage, created->window, XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
+                    xcb_damage_create(m_connection, damage, created->window,
+                                      XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
                     xcb_flush(m_connection);
                     m_windows[created->window] = damage;
                 } else if (type == XCB_MAP_NOTIFY) {
@@ -355,8 +357,8 @@ int main(int argc, char* argv[])
         if (ref != paintOf.end()) {
             const double ratio = painted / ref->second;
             const bool met = ratio <= 0.85;
-            std::printf("%s: first paint %.2f of %s's (goal: at most 0.85): %s\n", programs[p].name.c_str(), ratio,
-                        reference.c_str(), met ? "met" : "MISSED");
+            std::printf("%s: first paint %.2f of %s's (goal: at most 0.85): %s\n", programs[p].name.c_str(),
+                        ratio, reference.c_str(), met ? "met" : "MISSED");
             missed += met ? 0 : 1;
         }
         const bool met = resident <= memoryLimit;

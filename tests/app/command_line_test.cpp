@@ -21,7 +21,8 @@ struct Case
 };
 
 class CommandLineCases : public ::testing::TestWithParam<Case>
-{};
+{
+};
 
 TEST_P(CommandLineCases, Parse)
 {
@@ -37,30 +38,35 @@ TEST_P(CommandLineCases, Parse)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Arguments, CommandLineCases,
-    ::testing::Values(
-        // The software scene graph unless told otherwise; the last choice wins.
-        Case{{}, Action::Run, Renderer::Software}, Case{{"--renderer=gpu"}, Action::Run, Renderer::Gpu},
-        Case{{"--renderer=software"}, Action::Run, Renderer::Software},
-        Case{{"--renderer", "gpu"}, Action::Run, Renderer::Gpu},
-        Case{{"--renderer=gpu", "--renderer=software"}, Action::Run, Renderer::Software},
-        Case{{"--help"}, Action::Help}, Case{{"-h"}, Action::Help}, Case{{"--version"}, Action::Version},
-        Case{{"-v"}, Action::Version}, Case{{"--renderer=gpu", "--help"}, Action::Help},
-        // Qt's own options are Qt's.
-        Case{{"-platform", "offscreen"}, Action::Run}, Case{{"-reverse", "--renderer=gpu"}, Action::Run, Renderer::Gpu},
-        Case{{"-qmljsdebugger=port:3768"}, Action::Run},
-        // Everything else is refused, naming what was wrong.
-        Case{{"--bogus"}, Action::Fail, {}, "--bogus"}, Case{{"--renderer=opengl"}, Action::Fail, {}, "opengl"},
-        Case{{"--renderer="}, Action::Fail, {}, "--renderer"}, Case{{"--renderer"}, Action::Fail, {}, "--renderer"},
-        Case{{"-platform"}, Action::Fail, {}, "-platform"}, Case{{"notes.txt"}, Action::Fail, {}, "notes.txt"},
-        Case{{"--renderer=gpu", "-x"}, Action::Fail, {}, "-x"}));
+INSTANTIATE_TEST_SUITE_P(Arguments, CommandLineCases,
+                         ::testing::Values(
+                             // The software scene graph unless told otherwise; the last choice wins.
+                             Case{{}, Action::Run, Renderer::Software},
+                             Case{{"--renderer=gpu"}, Action::Run, Renderer::Gpu},
+                             Case{{"--renderer=software"}, Action::Run, Renderer::Software},
+                             Case{{"--renderer", "gpu"}, Action::Run, Renderer::Gpu},
+                             Case{{"--renderer=gpu", "--renderer=software"}, Action::Run, Renderer::Software},
+                             Case{{"--help"}, Action::Help}, Case{{"-h"}, Action::Help},
+                             Case{{"--version"}, Action::Version}, Case{{"-v"}, Action::Version},
+                             Case{{"--renderer=gpu", "--help"}, Action::Help},
+                             // Qt's own options are Qt's.
+                             Case{{"-platform", "offscreen"}, Action::Run},
+                             Case{{"-reverse", "--renderer=gpu"}, Action::Run, Renderer::Gpu},
+                             Case{{"-qmljsdebugger=port:3768"}, Action::Run},
+                             // Everything else is refused, naming what was wrong.
+                             Case{{"--bogus"}, Action::Fail, {}, "--bogus"},
+                             Case{{"--renderer=opengl"}, Action::Fail, {}, "opengl"},
+                             Case{{"--renderer="}, Action::Fail, {}, "--renderer"},
+                             Case{{"--renderer"}, Action::Fail, {}, "--renderer"},
+                             Case{{"-platform"}, Action::Fail, {}, "-platform"},
+                             Case{{"notes.txt"}, Action::Fail, {}, "notes.txt"},
+                             Case{{"--renderer=gpu", "-x"}, Action::Fail, {}, "-x"}));
 
 TEST(CommandLineTexts, HelpNamesBothRenderersAndTheOverride)
 {
     const std::string help = helpText("ekhometron");
-    for (std::string_view piece : {"ekhometron", "--renderer=software", "--renderer=gpu", "--help", "--version",
-                                   "QT_QUICK_BACKEND"})
+    for (std::string_view piece :
+         {"ekhometron", "--renderer=software", "--renderer=gpu", "--help", "--version", "QT_QUICK_BACKEND"})
         EXPECT_NE(help.find(piece), std::string::npos) << piece;
 }
 

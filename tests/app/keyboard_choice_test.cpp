@@ -33,8 +33,9 @@ protected:
         }
     }
 
-    static constexpr const char* kNames[] = {"QT_IM_MODULE", "QT_IM_MODULES", "QT_VIRTUALKEYBOARD_DESKTOP_DISABLE",
-                                             "WAYLAND_DISPLAY", "XDG_SESSION_TYPE"};
+    static constexpr const char* kNames[] = {"QT_IM_MODULE", "QT_IM_MODULES",
+                                             "QT_VIRTUALKEYBOARD_DESKTOP_DISABLE", "WAYLAND_DISPLAY",
+                                             "XDG_SESSION_TYPE"};
     std::vector<QByteArray> saved_;
     std::vector<bool> wasSet_;
 };

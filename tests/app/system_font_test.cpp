@@ -55,8 +55,9 @@ private slots:
         const QString family = QFontInfo(font).family();
         QVERIFY2(QFontDatabase::writingSystems(family).contains(QFontDatabase::Cyrillic),
                  qPrintable(family + QStringLiteral(" has no Cyrillic")));
-        for (const QString& text : {QStringLiteral("6360 3.08"), QStringLiteral("α₂ = arcsin(v₂ * sin α₁ / v₁)"),
-                                   QStringLiteral("Алюминий"), QStringLiteral("s/N = 2.0 / 0.65 = 3.08 мм²")}) {
+        for (const QString& text :
+             {QStringLiteral("6360 3.08"), QStringLiteral("α₂ = arcsin(v₂ * sin α₁ / v₁)"),
+              QStringLiteral("Алюминий"), QStringLiteral("s/N = 2.0 / 0.65 = 3.08 мм²")}) {
             QCOMPARE(drawnFrom(text, font), QStringList{family});
         }
     }

@@ -25,8 +25,9 @@ TEST(CurvePoint, OnTheCurveOnly)
         const char* coefficientText;
     };
     const Case cases[] = {
-        {0, false, "0", "0.0"},   {4, false, "4", "0.0"},    {37, false, "37", "0.0"}, {38, true, "38", "2.5"},
-        {45, true, "45", "1.68"}, {63, true, "63", "0.61"}, {75, true, "75", "1.0"},  {76, false, "76", "0.0"},
+        {0, false, "0", "0.0"},  {4, false, "4", "0.0"},   {37, false, "37", "0.0"},
+        {38, true, "38", "2.5"}, {45, true, "45", "1.68"}, {63, true, "63", "0.61"},
+        {75, true, "75", "1.0"}, {76, false, "76", "0.0"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.angle);

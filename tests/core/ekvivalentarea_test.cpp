@@ -22,8 +22,8 @@ struct Shown
 
 Shown shown(const EkvivalentareaPageState& state)
 {
-    return {state.coefficientBlock().shown(), state.coefficientBlock().angleText(), state.coefficientBlock().coefficientText(),
-            state.formulaText(), state.areaResultText()};
+    return {state.coefficientBlock().shown(), state.coefficientBlock().angleText(),
+            state.coefficientBlock().coefficientText(), state.formulaText(), state.areaResultText()};
 }
 
 void PrintTo(const Shown& s, std::ostream* os)

@@ -26,9 +26,14 @@ struct Shown
 
 Shown shown(const Zamenasop2PageState& state)
 {
-    return {state.coefficientBlock().shown(),     state.coefficientBlock().angleText(), state.coefficientBlock().coefficientText(),
-            state.notchAreaFormulaText(), state.dbFormulaText(),   state.dbDiffResultText(),
-            state.sentenceShown(),        state.sentenceText()};
+    return {state.coefficientBlock().shown(),
+            state.coefficientBlock().angleText(),
+            state.coefficientBlock().coefficientText(),
+            state.notchAreaFormulaText(),
+            state.dbFormulaText(),
+            state.dbDiffResultText(),
+            state.sentenceShown(),
+            state.sentenceText()};
 }
 
 void PrintTo(const Shown& s, std::ostream* os)

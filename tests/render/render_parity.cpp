@@ -194,13 +194,14 @@ private slots:
         QVERIFY(!gpu.isNull());
         QCOMPARE(gpu.size(), software.size());
         QImage marks = software.convertToFormat(QImage::Format_RGB32);
-        const Mismatch mismatch = compareWithinAntialiasing(software.convertToFormat(QImage::Format_RGB32),
-                                                            gpu.convertToFormat(QImage::Format_RGB32), &marks);
+        const Mismatch mismatch =
+            compareWithinAntialiasing(software.convertToFormat(QImage::Format_RGB32),
+                                      gpu.convertToFormat(QImage::Format_RGB32), &marks);
         if (mismatch.pixels > 0) {
             const QString kept = QDir::current().filePath(QStringLiteral("render-mismatch-") + file);
             marks.save(kept);
-            qWarning("%d pixels differ beyond antialiasing, the first at (%d, %d); marked in %s", mismatch.pixels,
-                     mismatch.first.x(), mismatch.first.y(), qPrintable(kept));
+            qWarning("%d pixels differ beyond antialiasing, the first at (%d, %d); marked in %s",
+                     mismatch.pixels, mismatch.first.x(), mismatch.first.y(), qPrintable(kept));
         }
         QCOMPARE(mismatch.pixels, 0);
     }
@@ -217,7 +218,8 @@ private slots:
             const QString dir = QString::fromLatin1(renderer) + QLatin1Char('/');
             // A menu button (elevation 5) and "Назад в меню" (Material's 2).
             QTest::addRow("%s menu button", renderer) << dir + QStringLiteral("menu.png") << 520 << 3 << 25;
-            QTest::addRow("%s back button", renderer) << dir + QStringLiteral("ekvivalentarea.png") << 170 << 2 << 20;
+            QTest::addRow("%s back button", renderer)
+                << dir + QStringLiteral("ekvivalentarea.png") << 170 << 2 << 20;
         }
     }
 

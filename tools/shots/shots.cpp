@@ -162,7 +162,8 @@ int main(int argc, char* argv[])
             const QString key = QString::fromLatin1(kind == ' ' ? name : name + 1);
             QObject* field = kind == ' ' || kind == '!' ? ekhometron::findField(page, key)
                                                         : page->findChild<QObject*>(key);
-            QObject* contextMenu = field && kind == '!' ? field->findChild<QObject*>(QStringLiteral("contextMenu")) : nullptr;
+            QObject* contextMenu =
+                field && kind == '!' ? field->findChild<QObject*>(QStringLiteral("contextMenu")) : nullptr;
             if (!field || (kind == '!' && !contextMenu)) {
                 std::fprintf(stderr, "%s: no field %s\n", shot.file, name);
                 ++failures;

@@ -14,8 +14,8 @@ namespace {
 
 // QGuiApplication's options: the ones that take a value, then the others.
 constexpr std::array<std::string_view, 10> _qtOptionsWithValue = {
-    "-platform", "-platformpluginpath", "-platformtheme", "-plugin", "-qwindowgeometry",
-    "-qwindowicon", "-qwindowtitle", "-session", "-display", "-geometry"};
+    "-platform",    "-platformpluginpath", "-platformtheme", "-plugin",  "-qwindowgeometry",
+    "-qwindowicon", "-qwindowtitle",       "-session",       "-display", "-geometry"};
 constexpr std::array<std::string_view, 1> _qtFlags = {"-reverse"};
 
 bool isOneOf(std::string_view argument, std::span<const std::string_view> names)

@@ -10,11 +10,21 @@ namespace ekhometron {
 // takes least memory, and is the only fast one where there is no usable GPU
 // (OpenGL then runs on a software rasteriser); the GPU one pays off with a
 // real graphics card and a large window.
-enum class Renderer { Software, Gpu };
+enum class Renderer
+{
+    Software,
+    Gpu
+};
 
 struct CommandLine
 {
-    enum class Action { Run, Help, Version, Fail };
+    enum class Action
+    {
+        Run,
+        Help,
+        Version,
+        Fail
+    };
 
     Action action = Action::Run;
     Renderer renderer = Renderer::Software;

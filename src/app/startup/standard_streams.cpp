@@ -107,7 +107,9 @@ void tell(std::string_view text, Stream stream)
 
 #else
 
-void joinParentConsole() {}
+void joinParentConsole()
+{
+}
 
 void tell(std::string_view text, Stream stream)
 {

@@ -13,7 +13,11 @@ namespace ekhometron {
 // changes. Call it before anything is written.
 void joinParentConsole();
 
-enum class Stream { Out, Error };
+enum class Stream
+{
+    Out,
+    Error
+};
 
 // Writes UTF-8 TEXT to standard output or error. On Windows, where neither a
 // console nor a redirection takes it, it is shown in a message box instead

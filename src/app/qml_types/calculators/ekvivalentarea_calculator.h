@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ekvivalentarea.h"
 #include "curve_calculator.h"
+#include "ekvivalentarea.h"
 #include "utf8.h"
 
 #include <QString>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "podborzarubki.h"
 #include "curve_calculator.h"
+#include "podborzarubki.h"
 #include "utf8.h"
 
 #include <QString>
