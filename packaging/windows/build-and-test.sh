@@ -94,12 +94,14 @@ summarise() {
     if [ "$2" -eq 0 ]; then echo "$1: 1 passed, 0 failed"; else echo "$1: 0 passed, 1 failed"; fi >>"$summaries"
 }
 # A Wine start takes a while: each test binary is listed within a minute.
-# Not render_parity: under Wine the hardware scene graph cannot be compared.
-# Its Direct3D 11 (Wine's, over OpenGL) draws every screen in one colour and
-# the program never ends; through Qt's OpenGL (QSG_RHI_BACKEND=opengl) the
-# screens are drawn, but the tool the test starts does not end either.
-echo "windows: render_parity is left out under Wine (its GPU renderer draws nothing and does not end)"
-(cd "$project" && ctest --output-on-failure --timeout 1800 -E '^render_parity$' "$@") | tee -a "$summaries" || true
+# Not render_parity nor the buttons' faces on the GPU: under Wine the
+# hardware scene graph cannot be checked. Its Direct3D 11 (Wine's, over
+# OpenGL) draws every screen in one colour and the program never ends;
+# through Qt's OpenGL (QSG_RHI_BACKEND=opengl) the screens are drawn, but the
+# tool the test starts does not end either. The faces on the software scene
+# graph, at every scale, run.
+echo "windows: render_parity and button_faces.gpu.* are left out under Wine (its GPU renderer draws nothing and does not end)"
+(cd "$project" && ctest --output-on-failure --timeout 1800 -E '^(render_parity|button_faces\.gpu\..*)$' "$@") | tee -a "$summaries" || true
 "$wineserver" --kill || true
 "$wineserver" --wait || true
 unset WINEPATH QML_IMPORT_PATH
