@@ -63,6 +63,56 @@ Item {
             compare(findChild(menu, "footer").font.pixelSize, 15);
         }
 
+        // Below the footer, so that nothing of the six moves: a gap of 20,
+        // the heading, a gap of 10, then three buttons of the six's style
+        // with a gap of 10 after each, their labels at the six's left edge.
+        function test_furtherCalculationsBelowTheFooter_data() {
+            return [
+                { tag: "560 wide", width: 560 },
+                { tag: "400 wide", width: 400 },
+            ];
+        }
+
+        function test_furtherCalculationsBelowTheFooter(data) {
+            const menu = makeMenu(data.width, 860);
+            const column = findChild(menu, "column");
+            const top = name => findChild(menu, name).mapToItem(column, 0, 0).y;
+            const bottom = name => top(name) + findChild(menu, name).height;
+            const heading = findChild(menu, "extraHeading");
+            compare(heading.text, "Дополнительные расчёты");
+            compare(heading.font.pixelSize, Theme.headingSize);
+            compare(heading.font.bold, true);
+            compare(heading.Accessible.name, heading.text);
+            compare(top("extraHeading"), bottom("footer") + 20);
+            compare(top("menuButton7"), bottom("extraHeading") + 10);
+
+            const labels = [
+                "7. Координаты отражателя при контроле наклонным ПЭП",
+                "8. Настройка чувствительности с учетом глубины залегания отражателя",
+                "9. Длина ближней зоны и угол раскрытия ПЭП",
+            ];
+            const first = findChild(menu, "menuButton1");
+            const leftEdge = first.contentItem.mapToItem(column, 0, 0).x;
+            for (let i = 0; i < labels.length; ++i) {
+                const name = "menuButton" + (i + 7);
+                const button = findChild(menu, name);
+                compare(button.text.replace(/ +$/, ""), labels[i]);
+                compare(button.key, String(i + 7));
+                compare(button.Accessible.name, button.text);
+                compare(button.contentItem.color, Theme.blue);
+                compare(button.background.color, Theme.lightBlue);
+                compare(button.background.radius, first.background.radius);
+                compare(button.leftPadding, first.leftPadding);
+                compare(button.contentItem.font, first.contentItem.font);
+                compare(button.elevation, 5);
+                compare(button.width, first.width, name + " fills the column as the six do");
+                compare(button.contentItem.mapToItem(column, 0, 0).x, leftEdge, name + "'s label at the six's edge");
+                if (i > 0)
+                    compare(top(name), bottom("menuButton" + (i + 6)) + 10);
+            }
+            compare(column.height, bottom("menuButton9") + 10, "a gap of 10 ends the menu");
+        }
+
         function test_columnIs500WideOrTheWindowsWidth_data() {
             return [
                 { tag: "wide window", width: 800, height: 860, column: 500 },

@@ -206,7 +206,7 @@ Item {
 
         function open(app) {
             const menu = stackOf(app).currentItem;
-            click(menu, item(menu, "menuButton" + (1 + below(6))));
+            click(menu, item(menu, "menuButton" + (1 + below(9))));
             settle(app);
             const page = stackOf(app).currentItem;
             verify(page !== menu, "a calculator is open");

@@ -43,8 +43,15 @@ Item {
         }
 
         function openFromMenu(app, number) {
-            const button = findChild(stackOf(app).currentItem, "menuButton" + number);
+            const menu = stackOf(app).currentItem;
+            const button = findChild(menu, "menuButton" + number);
             verify(button, "menu button " + number);
+            // The further calculations stand below the footer.
+            const view = findChild(menu, "scrollView");
+            const top = button.mapToItem(view.contentItem, 0, 0).y;
+            if (top + button.height > view.contentY + view.height)
+                view.contentY = Math.min(top - 20, view.contentHeight - view.height);
+            waitForItemPolished(button);
             mouseClick(button);
             settle(app);
         }
@@ -69,6 +76,9 @@ Item {
                 { tag: "4", number: 4, location: "/zamenasop1", page: "Zamenasop1Page" },
                 { tag: "5", number: 5, location: "/zamenasop2", page: "Zamenasop2Page" },
                 { tag: "6", number: 6, location: "/snellius", page: "SnelliusPage" },
+                { tag: "7", number: 7, location: "/koordinaty", page: "KoordinatyPage" },
+                { tag: "8", number: 8, location: "/uchetglubiny", page: "UchetGlubinyPage" },
+                { tag: "9", number: 9, location: "/blizhnyayazona", page: "BlizhnyayaZonaPage" },
             ];
         }
 
@@ -176,6 +186,9 @@ Item {
                 { tag: "4", number: 4, others: [] },
                 { tag: "5", number: 5, others: [] },
                 { tag: "6", number: 6, others: [] },
+                { tag: "7", number: 7, others: [] },
+                { tag: "8", number: 8, others: [] },
+                { tag: "9", number: 9, others: [] },
             ];
         }
 

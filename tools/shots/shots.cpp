@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <QtQml/qqmlextensionplugin.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -43,7 +44,8 @@ struct Shot
     // drop-down's list and '!' a field's context menu instead, and then
     // nothing is calculated: the shot shows the popup. '~' puts the mouse
     // pointer over a button (by its object name), '_' holds it pressed there
-    // and '>' gives it the keyboard's focus: the shot shows that face.
+    // and '>' gives it the keyboard's focus: the shot shows that face. '$'
+    // scrolls the screen to the end of the named item, calculating nothing.
     std::vector<std::pair<const char*, const char*>> fields;
 };
 
@@ -51,6 +53,9 @@ struct Shot
 const std::vector<Shot> shots = {
     {"menu.png", "/", 560, 860, {}},
     {"menu-narrow.png", "/", 400, 700, {}},
+    // The further calculations, below the footer.
+    {"menu-end.png", "/", 560, 860, {{"$menuButton9", ""}}},
+    {"menu-narrow-end.png", "/", 400, 700, {{"$menuButton9", ""}}},
     {"ekvivalentarea.png", "/ekvivalentarea", 560, 860, {{"angle", "45"}, {"height", "2"}, {"width", "1.5"}}},
     {"ekvivalentarea-fresh.png", "/ekvivalentarea", 560, 860, {}},
     {"podborzarubki.png", "/podborzarubki", 560, 1000, {}},
@@ -156,9 +161,10 @@ int main(int argc, char* argv[])
         // A button shown in a state of its own: nothing is calculated.
         QQuickItem* shown = nullptr;
         bool held = false;
+        bool scrolled = false;
         QPointF pressedAt;
         for (const auto& [name, text] : shot.fields) {
-            const char kind = std::strchr("@^!~_>", name[0]) ? name[0] : ' ';
+            const char kind = std::strchr("@^!~_>$", name[0]) ? name[0] : ' ';
             const QString key = QString::fromLatin1(kind == ' ' ? name : name + 1);
             QObject* field = kind == ' ' || kind == '!' ? ekhometron::findField(page, key)
                                                         : page->findChild<QObject*>(key);
@@ -187,6 +193,19 @@ int main(int argc, char* argv[])
             } else if (kind == '>') {
                 shown = qobject_cast<QQuickItem*>(field);
                 shown->forceActiveFocus(Qt::TabFocusReason);
+            } else if (kind == '$') {
+                scrolled = true;
+                auto* target = qobject_cast<QQuickItem*>(field);
+                auto* view = page->findChild<QQuickItem*>(QStringLiteral("scrollView"));
+                auto* content = view ? view->property("contentItem").value<QQuickItem*>() : nullptr;
+                if (!target || !content) {
+                    std::fprintf(stderr, "%s: nothing to scroll to %s\n", shot.file, name);
+                    ++failures;
+                    continue;
+                }
+                const qreal end = target->mapToItem(content, QPointF(0, target->height())).y();
+                const qreal most = view->property("contentHeight").toReal() - view->height();
+                view->setProperty("contentY", std::max<qreal>(0, std::min(end + 10 - view->height(), most)));
             } else {
                 field->setProperty("text", QString::fromUtf8(text));
             }
@@ -194,6 +213,9 @@ int main(int argc, char* argv[])
         if (popup) {
             // The popups' own entry transitions.
             settle(500);
+        } else if (scrolled) {
+            // The scroll bar shows while the screen moves, then fades.
+            settle(1500);
         } else if (shown) {
             // The ink, the press's wave and the elevation at their end.
             settle(900);

@@ -1,7 +1,8 @@
 import QtQuick
 import Ekhometron
 
-// The main menu: logo, title and the six calculators. Its first frame needs
+// The main menu: logo, title, the six calculators and, below the footer, the
+// further calculations, so that nothing of the six moves. Its first frame needs
 // nothing of Qt Quick Controls; they load right after it, on the type
 // loader's thread, with the menu's scroll bar, so that the first calculator
 // opens as quickly as the later ones.
@@ -118,5 +119,42 @@ ScreenBody {
         color: Theme.black
         Accessible.role: Accessible.StaticText
         Accessible.name: text
+    }
+    Gap {}
+    HeadingText {
+        objectName: "extraHeading"
+        text: "Дополнительные расчёты"
+    }
+    Gap {
+        size: Theme.closeGap
+    }
+    // Padded with blanks as the six are, so that they fill the column and
+    // their labels start at the same left edge.
+    MenuButton {
+        objectName: "menuButton7"
+        key: "7"
+        text: "7. Координаты отражателя при контроле наклонным ПЭП" + " ".repeat(60)
+        location: "/koordinaty"
+    }
+    Gap {
+        size: Theme.closeGap
+    }
+    MenuButton {
+        objectName: "menuButton8"
+        key: "8"
+        text: "8. Настройка чувствительности с учетом глубины залегания отражателя" + " ".repeat(60)
+        location: "/uchetglubiny"
+    }
+    Gap {
+        size: Theme.closeGap
+    }
+    MenuButton {
+        objectName: "menuButton9"
+        key: "9"
+        text: "9. Длина ближней зоны и угол раскрытия ПЭП" + " ".repeat(60)
+        location: "/blizhnyayazona"
+    }
+    Gap {
+        size: Theme.closeGap
     }
 }

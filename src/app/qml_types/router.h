@@ -27,8 +27,9 @@ public:
         const char* location;
         const char* screen;
     };
-    // The root first, then the six calculators in menu order.
-    static constexpr std::array<Route, 7> routeTable{{
+    // The root first, then the calculators in menu order: the six, then the
+    // menu's further calculations.
+    static constexpr std::array<Route, 10> routeTable{{
         {"/", "MenuPage"},
         {"/ekvivalentarea", "EkvivalentareaPage"},
         {"/podborzarubki", "PodborZarubkiPage"},
@@ -36,6 +37,9 @@ public:
         {"/zamenasop1", "Zamenasop1Page"},
         {"/zamenasop2", "Zamenasop2Page"},
         {"/snellius", "SnelliusPage"},
+        {"/koordinaty", "KoordinatyPage"},
+        {"/uchetglubiny", "UchetGlubinyPage"},
+        {"/blizhnyayazona", "BlizhnyayaZonaPage"},
     }};
 
     explicit Router(QObject* parent = nullptr);
@@ -44,7 +48,7 @@ public:
     // The name of the screen shown at the current location.
     QString screen() const;
 
-    // Goes to one of the seven locations, replacing the current one. An
+    // Goes to one of the table's locations, replacing the current one. An
     // unknown location changes nothing and returns false.
     Q_INVOKABLE bool navigateTo(const QString& location);
 
