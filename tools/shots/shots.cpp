@@ -96,6 +96,12 @@ const std::vector<Shot> shots = {
     {"ekvivalentarea-hovered.png", "/ekvivalentarea", 560, 860, {{"~calculateButton", ""}}},
     {"ekvivalentarea-pressed.png", "/ekvivalentarea", 560, 860, {{"_calculateButton", ""}}},
     {"ekvivalentarea-focused.png", "/ekvivalentarea", 560, 860, {{">calculateButton", ""}}},
+    {"koordinaty-fresh.png", "/koordinaty", 560, 1300, {}},
+    {"koordinaty.png",
+     "/koordinaty",
+     560,
+     1300,
+     {{"alpha", "65"}, {"thickness", "20"}, {"path", "60"}, {"arrow", "12"}}},
 };
 
 // The mouse as the window system reports it: moved, or a left button
