@@ -36,14 +36,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 // for the last rounding and the doubles' own error.
                 if (std::isfinite(state.thickness)) {
                     const double slack = 0.005 + 1e-9 * state.thickness;
-                    check(state.depth >= -slack && state.depth <= state.thickness + slack, "H lies in the wall",
-                          ekhometron::formatDouble(state.depth));
+                    check(state.depth >= -slack && state.depth <= state.thickness + slack,
+                          "H lies in the wall", ekhometron::formatDouble(state.depth));
                 }
             } else {
                 check(std::isnan(state.depth), "no H without a count");
             }
         }
-        check(state.reflectionsShown() == !std::isnan(state.reflections), "a count line while it is a number");
+        check(state.reflectionsShown() == !std::isnan(state.reflections),
+              "a count line while it is a number");
         check(state.reflectionsText().empty() != state.reflectionsShown(), "a shown count says something");
         if (state.reflectionsShown())
             check(state.reflectionsText().ends_with(

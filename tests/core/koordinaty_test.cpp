@@ -43,9 +43,9 @@ Shown shown(const KoordinatyPageState& state)
 void PrintTo(const Shown& s, std::ostream* os)
 {
     *os << "{\"" << s.beamDepthLine << "\", \"" << s.surfaceDistanceLine << "\", "
-        << (s.reflections ? "\"" + *s.reflections + "\"" : std::string("none")) << ", \"" << s.depth << "\", \""
-        << s.surfaceDistance << "\", \"" << s.edgeDistance << "\", \"" << s.halfSkipLine << "\", \""
-        << s.fullSkipLine << "\"}";
+        << (s.reflections ? "\"" + *s.reflections + "\"" : std::string("none")) << ", \"" << s.depth
+        << "\", \"" << s.surfaceDistance << "\", \"" << s.edgeDistance << "\", \"" << s.halfSkipLine
+        << "\", \"" << s.fullSkipLine << "\"}";
 }
 
 // The fields in the order the screen shows them, which is also their reading order.
@@ -97,14 +97,11 @@ TEST(Koordinaty, FreshScreen)
     // No reflections before the first calculation, so no line for them.
     const KoordinatyPageState state;
     EXPECT_TRUE(std::isnan(state.reflections));
-    EXPECT_EQ(shown(state), (Shown{"h = r * cos α = 0.0 * cos 0.0° = 0.0 мм",
-                                   "L = r * sin α = 0.0 * sin 0.0° = 0.0 мм",
-                                   std::nullopt,
-                                   " 0.0 мм ",
-                                   " 0.0 мм ",
-                                   " 0.0 мм ",
-                                   "Половина шага прозвучивания T * tg α = 0.0 * tg 0.0° = 0.0 мм",
-                                   "Шаг прозвучивания 2 * T * tg α = 2 * 0.0 * tg 0.0° = 0.0 мм"}));
+    EXPECT_EQ(shown(state),
+              (Shown{"h = r * cos α = 0.0 * cos 0.0° = 0.0 мм", "L = r * sin α = 0.0 * sin 0.0° = 0.0 мм",
+                     std::nullopt, " 0.0 мм ", " 0.0 мм ", " 0.0 мм ",
+                     "Половина шага прозвучивания T * tg α = 0.0 * tg 0.0° = 0.0 мм",
+                     "Шаг прозвучивания 2 * T * tg α = 2 * 0.0 * tg 0.0° = 0.0 мм"}));
 }
 
 TEST(Koordinaty, CalculatedScreens)
@@ -117,41 +114,41 @@ TEST(Koordinaty, CalculatedScreens)
     const Case cases[] = {
         // Once reflected from the lower surface: H = 2T − h.
         {{"65", "20", "60", "12"},
-         {"h = r * cos α = 60.0 * cos 65.0° = 25.36 мм", "L = r * sin α = 60.0 * sin 65.0° = 54.38 мм", count(1),
-          " 14.64 мм ", " 54.38 мм ", " 42.38 мм ",
+         {"h = r * cos α = 60.0 * cos 65.0° = 25.36 мм", "L = r * sin α = 60.0 * sin 65.0° = 54.38 мм",
+          count(1), " 14.64 мм ", " 54.38 мм ", " 42.38 мм ",
           "Половина шага прозвучивания T * tg α = 20.0 * tg 65.0° = 42.89 мм",
           "Шаг прозвучивания 2 * T * tg α = 2 * 20.0 * tg 65.0° = 85.78 мм"}},
         // Three reflections: H = 4T − h. tan 45° is just below 1 in doubles,
         // and the skips still round to whole millimetres.
         {{"45", "10", "50", "8"},
-         {"h = r * cos α = 50.0 * cos 45.0° = 35.36 мм", "L = r * sin α = 50.0 * sin 45.0° = 35.36 мм", count(3),
-          " 4.64 мм ", " 35.36 мм ", " 27.36 мм ",
+         {"h = r * cos α = 50.0 * cos 45.0° = 35.36 мм", "L = r * sin α = 50.0 * sin 45.0° = 35.36 мм",
+          count(3), " 4.64 мм ", " 35.36 мм ", " 27.36 мм ",
           "Половина шага прозвучивания T * tg α = 10.0 * tg 45.0° = 10.0 мм",
           "Шаг прозвучивания 2 * T * tg α = 2 * 10.0 * tg 45.0° = 20.0 мм"}},
         // The direct beam: H = h.
         {{"70", "30", "40", "10"},
-         {"h = r * cos α = 40.0 * cos 70.0° = 13.68 мм", "L = r * sin α = 40.0 * sin 70.0° = 37.59 мм", count(0),
-          " 13.68 мм ", " 37.59 мм ", " 27.59 мм ",
+         {"h = r * cos α = 40.0 * cos 70.0° = 13.68 мм", "L = r * sin α = 40.0 * sin 70.0° = 37.59 мм",
+          count(0), " 13.68 мм ", " 37.59 мм ", " 27.59 мм ",
           "Половина шага прозвучивания T * tg α = 30.0 * tg 70.0° = 82.42 мм",
           "Шаг прозвучивания 2 * T * tg α = 2 * 30.0 * tg 70.0° = 164.85 мм"}},
         // The reflector right on the lower surface: h = T exactly (cos 60° is
         // a bit above 0.5, and h is rounded before it is divided), which
         // counts as one reflection.
         {{"60", "10", "20", "0"},
-         {"h = r * cos α = 20.0 * cos 60.0° = 10.0 мм", "L = r * sin α = 20.0 * sin 60.0° = 17.32 мм", count(1),
-          " 10.0 мм ", " 17.32 мм ", " 17.32 мм ",
+         {"h = r * cos α = 20.0 * cos 60.0° = 10.0 мм", "L = r * sin α = 20.0 * sin 60.0° = 17.32 мм",
+          count(1), " 10.0 мм ", " 17.32 мм ", " 17.32 мм ",
           "Половина шага прозвучивания T * tg α = 10.0 * tg 60.0° = 17.32 мм",
           "Шаг прозвучивания 2 * T * tg α = 2 * 10.0 * tg 60.0° = 34.64 мм"}},
         // Twice reflected, with commas and fractions: H = h − 2T.
         {{"65,5", "12,5", "80.25", "9.5"},
-         {"h = r * cos α = 80.25 * cos 65.5° = 33.28 мм", "L = r * sin α = 80.25 * sin 65.5° = 73.02 мм", count(2),
-          " 8.28 мм ", " 73.02 мм ", " 63.52 мм ",
+         {"h = r * cos α = 80.25 * cos 65.5° = 33.28 мм", "L = r * sin α = 80.25 * sin 65.5° = 73.02 мм",
+          count(2), " 8.28 мм ", " 73.02 мм ", " 63.52 мм ",
           "Половина шага прозвучивания T * tg α = 12.5 * tg 65.5° = 27.43 мм",
           "Шаг прозвучивания 2 * T * tg α = 2 * 12.5 * tg 65.5° = 54.86 мм"}},
         // An arrow longer than L: the reflector lies under the probe.
         {{"45", "20", "10", "12"},
-         {"h = r * cos α = 10.0 * cos 45.0° = 7.07 мм", "L = r * sin α = 10.0 * sin 45.0° = 7.07 мм", count(0),
-          " 7.07 мм ", " 7.07 мм ", " -4.93 мм ",
+         {"h = r * cos α = 10.0 * cos 45.0° = 7.07 мм", "L = r * sin α = 10.0 * sin 45.0° = 7.07 мм",
+          count(0), " 7.07 мм ", " 7.07 мм ", " -4.93 мм ",
           "Половина шага прозвучивания T * tg α = 20.0 * tg 45.0° = 20.0 мм",
           "Шаг прозвучивания 2 * T * tg α = 2 * 20.0 * tg 45.0° = 40.0 мм"}},
     };
@@ -177,8 +174,9 @@ TEST(Koordinaty, NoReflectionsWithoutAWallToFoldTheBeam)
           "Шаг прозвучивания 2 * T * tg α = 2 * 0.0 * tg 65.0° = 0.0 мм"}},
         // Nothing at all: 0 / 0 is NaN.
         {{"65", "0", "0", "0"},
-         {"h = r * cos α = 0.0 * cos 65.0° = 0.0 мм", "L = r * sin α = 0.0 * sin 65.0° = 0.0 мм", std::nullopt,
-          " NaN мм ", " 0.0 мм ", " 0.0 мм ", "Половина шага прозвучивания T * tg α = 0.0 * tg 65.0° = 0.0 мм",
+         {"h = r * cos α = 0.0 * cos 65.0° = 0.0 мм", "L = r * sin α = 0.0 * sin 65.0° = 0.0 мм",
+          std::nullopt, " NaN мм ", " 0.0 мм ", " 0.0 мм ",
+          "Половина шага прозвучивания T * tg α = 0.0 * tg 65.0° = 0.0 мм",
           "Шаг прозвучивания 2 * T * tg α = 2 * 0.0 * tg 65.0° = 0.0 мм"}},
         // Past 90°: the beam goes up, h is negative.
         {{"100", "20", "60", "12"},
@@ -188,8 +186,9 @@ TEST(Koordinaty, NoReflectionsWithoutAWallToFoldTheBeam)
           "Шаг прозвучивания 2 * T * tg α = 2 * 20.0 * tg 100.0° = -226.85 мм"}},
         // More than 1000 reflections: T 0.01 mm against h 10.01 mm.
         {{"0", "0.01", "10.01", "0"},
-         {"h = r * cos α = 10.01 * cos 0.0° = 10.01 мм", "L = r * sin α = 10.01 * sin 0.0° = 0.0 мм", std::nullopt,
-          " NaN мм ", " 0.0 мм ", " 0.0 мм ", "Половина шага прозвучивания T * tg α = 0.01 * tg 0.0° = 0.0 мм",
+         {"h = r * cos α = 10.01 * cos 0.0° = 10.01 мм", "L = r * sin α = 10.01 * sin 0.0° = 0.0 мм",
+          std::nullopt, " NaN мм ", " 0.0 мм ", " 0.0 мм ",
+          "Половина шага прозвучивания T * tg α = 0.01 * tg 0.0° = 0.0 мм",
           "Шаг прозвучивания 2 * T * tg α = 2 * 0.01 * tg 0.0° = 0.0 мм"}},
     };
     for (const Case& c : cases) {

@@ -113,11 +113,12 @@ Item {
             const line = item(page, "reflectionsText");
             waitForItemPolished(item(page, "column"));
             const withCount = caption.y;
-            verify(line.height > 0);
+            const lineHeight = line.height;
+            verify(lineHeight > 0);
             calculate(page, { thicknessField: "0" });
             waitForItemPolished(item(page, "column"));
             compare(item(page, "reflectionsBlock").visible, false);
-            compare(caption.y, withCount - line.height - Theme.closeGap);
+            compare(caption.y, withCount - lineHeight - Theme.closeGap);
             calculate(page, { thicknessField: "20" });
             waitForItemPolished(item(page, "column"));
             compare(shown(page), workedShown);
