@@ -33,8 +33,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                           state.reflections <= 1000,
                       "the count is a whole number from 0 to 1000");
                 // Folded back into the wall: between its two surfaces, but
-                // for the last rounding and the doubles' own error.
-                if (std::isfinite(state.thickness)) {
+                // for the last rounding and the doubles' own error. (A
+                // negative thickness, which no field admits, has its wall
+                // on the other side.)
+                if (std::isfinite(state.thickness) && state.thickness > 0) {
                     const double slack = 0.005 + 1e-9 * state.thickness;
                     check(state.depth >= -slack && state.depth <= state.thickness + slack,
                           "H lies in the wall", ekhometron::formatDouble(state.depth));
