@@ -101,6 +101,23 @@ const std::vector<Shot> shots = {
     {"ekvivalentarea-hovered.png", "/ekvivalentarea", 560, 860, {{"~calculateButton", ""}}},
     {"ekvivalentarea-pressed.png", "/ekvivalentarea", 560, 860, {{"_calculateButton", ""}}},
     {"ekvivalentarea-focused.png", "/ekvivalentarea", 560, 860, {{">calculateButton", ""}}},
+    {"koordinaty-fresh.png", "/koordinaty", 560, 1000, {}},
+    {"koordinaty.png",
+     "/koordinaty",
+     560,
+     1000,
+     {{"alpha", "65"}, {"thickness", "20"}, {"path", "60"}, {"arrow", "12"}}},
+    {"koordinaty-narrow.png",
+     "/koordinaty",
+     400,
+     1150,
+     {{"alpha", "65"}, {"thickness", "20"}, {"path", "60"}, {"arrow", "12"}}},
+    // No wall to fold the beam: no line for the reflections.
+    {"koordinaty-no-wall.png",
+     "/koordinaty",
+     560,
+     1000,
+     {{"alpha", "65"}, {"thickness", "0"}, {"path", "60"}, {"arrow", "12"}}},
 };
 
 // The mouse as the window system reports it: moved, or a left button

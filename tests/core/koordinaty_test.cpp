@@ -1,0 +1,352 @@
+#include "koordinaty.h"
+#include "record.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
+#include <ostream>
+#include <string>
+
+namespace {
+
+using ekhometron::KoordinatyPageState;
+
+// What the screen shows, in one value, so a case compares everything at once.
+// The line of the reflections is absent while they are not a number.
+struct Shown
+{
+    std::string beamDepthLine;
+    std::string surfaceDistanceLine;
+    std::optional<std::string> reflections;
+    std::string depth;
+    std::string surfaceDistance;
+    std::string edgeDistance;
+    std::string halfSkipLine;
+    std::string fullSkipLine;
+
+    bool operator==(const Shown&) const = default;
+};
+
+Shown shown(const KoordinatyPageState& state)
+{
+    return {state.beamDepthFormulaText(),
+            state.surfaceDistanceFormulaText(),
+            state.reflectionsShown() ? std::optional(state.reflectionsText()) : std::nullopt,
+            state.depthResultText(),
+            state.surfaceDistanceResultText(),
+            state.edgeDistanceResultText(),
+            state.halfSkipFormulaText(),
+            state.fullSkipFormulaText()};
+}
+
+void PrintTo(const Shown& s, std::ostream* os)
+{
+    *os << "{\"" << s.beamDepthLine << "\", \"" << s.surfaceDistanceLine << "\", "
+        << (s.reflections ? "\"" + *s.reflections + "\"" : std::string("none")) << ", \"" << s.depth
+        << "\", \"" << s.surfaceDistance << "\", \"" << s.edgeDistance << "\", \"" << s.halfSkipLine
+        << "\", \"" << s.fullSkipLine << "\"}";
+}
+
+// The fields in the order the screen shows them, which is also their reading order.
+struct Typed
+{
+    const char* alpha;
+    const char* thickness;
+    const char* path;
+    const char* arrow;
+};
+
+std::ostream& operator<<(std::ostream& os, const Typed& t)
+{
+    return os << "\"" << t.alpha << "\" / \"" << t.thickness << "\" / \"" << t.path << "\" / \"" << t.arrow
+              << "\"";
+}
+
+// What the operator typed into a field. (Through a function: MinGW's GCC 12
+// warns, wrongly, that a literal assigned straight into a member string of
+// a fresh state reads uninitialised bytes.)
+[[gnu::noinline]] void type(std::string& field, const char* text)
+{
+    field = text;
+}
+
+void enter(KoordinatyPageState& state, const Typed& typed)
+{
+    type(state.alphaController, typed.alpha);
+    type(state.thicknessController, typed.thickness);
+    type(state.pathController, typed.path);
+    type(state.arrowController, typed.arrow);
+    state.calculate();
+}
+
+KoordinatyPageState calculated(const Typed& typed)
+{
+    KoordinatyPageState state;
+    enter(state, typed);
+    return state;
+}
+
+std::string count(int reflections)
+{
+    return "Число отражений луча от поверхностей изделия до отражателя: " + std::to_string(reflections);
+}
+
+TEST(Koordinaty, FreshScreen)
+{
+    // No reflections before the first calculation, so no line for them.
+    const KoordinatyPageState state;
+    EXPECT_TRUE(std::isnan(state.reflections));
+    EXPECT_EQ(shown(state),
+              (Shown{"h = r * cos α = 0.0 * cos 0.0° = 0.0 мм", "L = r * sin α = 0.0 * sin 0.0° = 0.0 мм",
+                     std::nullopt, " 0.0 мм ", " 0.0 мм ", " 0.0 мм ",
+                     "Половина шага прозвучивания T * tg α = 0.0 * tg 0.0° = 0.0 мм",
+                     "Шаг прозвучивания 2 * T * tg α = 2 * 0.0 * tg 0.0° = 0.0 мм"}));
+}
+
+TEST(Koordinaty, CalculatedScreens)
+{
+    struct Case
+    {
+        Typed typed;
+        Shown expected;
+    };
+    const Case cases[] = {
+        // Once reflected from the lower surface: H = 2T − h.
+        {{"65", "20", "60", "12"},
+         {"h = r * cos α = 60.0 * cos 65.0° = 25.36 мм", "L = r * sin α = 60.0 * sin 65.0° = 54.38 мм",
+          count(1), " 14.64 мм ", " 54.38 мм ", " 42.38 мм ",
+          "Половина шага прозвучивания T * tg α = 20.0 * tg 65.0° = 42.89 мм",
+          "Шаг прозвучивания 2 * T * tg α = 2 * 20.0 * tg 65.0° = 85.78 мм"}},
+        // Three reflections: H = 4T − h. tan 45° is just below 1 in doubles,
+        // and the skips still round to whole millimetres.
+        {{"45", "10", "50", "8"},
+         {"h = r * cos α = 50.0 * cos 45.0° = 35.36 мм", "L = r * sin α = 50.0 * sin 45.0° = 35.36 мм",
+          count(3), " 4.64 мм ", " 35.36 мм ", " 27.36 мм ",
+          "Половина шага прозвучивания T * tg α = 10.0 * tg 45.0° = 10.0 мм",
+          "Шаг прозвучивания 2 * T * tg α = 2 * 10.0 * tg 45.0° = 20.0 мм"}},
+        // The direct beam: H = h.
+        {{"70", "30", "40", "10"},
+         {"h = r * cos α = 40.0 * cos 70.0° = 13.68 мм", "L = r * sin α = 40.0 * sin 70.0° = 37.59 мм",
+          count(0), " 13.68 мм ", " 37.59 мм ", " 27.59 мм ",
+          "Половина шага прозвучивания T * tg α = 30.0 * tg 70.0° = 82.42 мм",
+          "Шаг прозвучивания 2 * T * tg α = 2 * 30.0 * tg 70.0° = 164.85 мм"}},
+        // The reflector right on the lower surface: h = T exactly (cos 60° is
+        // a bit above 0.5, and h is rounded before it is divided), which
+        // counts as one reflection.
+        {{"60", "10", "20", "0"},
+         {"h = r * cos α = 20.0 * cos 60.0° = 10.0 мм", "L = r * sin α = 20.0 * sin 60.0° = 17.32 мм",
+          count(1), " 10.0 мм ", " 17.32 мм ", " 17.32 мм ",
+          "Половина шага прозвучивания T * tg α = 10.0 * tg 60.0° = 17.32 мм",
+          "Шаг прозвучивания 2 * T * tg α = 2 * 10.0 * tg 60.0° = 34.64 мм"}},
+        // Twice reflected, with commas and fractions: H = h − 2T.
+        {{"65,5", "12,5", "80.25", "9.5"},
+         {"h = r * cos α = 80.25 * cos 65.5° = 33.28 мм", "L = r * sin α = 80.25 * sin 65.5° = 73.02 мм",
+          count(2), " 8.28 мм ", " 73.02 мм ", " 63.52 мм ",
+          "Половина шага прозвучивания T * tg α = 12.5 * tg 65.5° = 27.43 мм",
+          "Шаг прозвучивания 2 * T * tg α = 2 * 12.5 * tg 65.5° = 54.86 мм"}},
+        // An arrow longer than L: the reflector lies under the probe.
+        {{"45", "20", "10", "12"},
+         {"h = r * cos α = 10.0 * cos 45.0° = 7.07 мм", "L = r * sin α = 10.0 * sin 45.0° = 7.07 мм",
+          count(0), " 7.07 мм ", " 7.07 мм ", " -4.93 мм ",
+          "Половина шага прозвучивания T * tg α = 20.0 * tg 45.0° = 20.0 мм",
+          "Шаг прозвучивания 2 * T * tg α = 2 * 20.0 * tg 45.0° = 40.0 мм"}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(shown(calculated(c.typed)), c.expected) << c.typed;
+}
+
+// Where the wall folds no beam the count and H are NaN, and the screen has
+// no line for the count; everything else is computed as ever.
+TEST(Koordinaty, NoReflectionsWithoutAWallToFoldTheBeam)
+{
+    struct Case
+    {
+        Typed typed;
+        Shown expected;
+    };
+    const Case cases[] = {
+        // A zero thickness: h / 0 is Infinity.
+        {{"65", "0", "60", "12"},
+         {"h = r * cos α = 60.0 * cos 65.0° = 25.36 мм", "L = r * sin α = 60.0 * sin 65.0° = 54.38 мм",
+          std::nullopt, " NaN мм ", " 54.38 мм ", " 42.38 мм ",
+          "Половина шага прозвучивания T * tg α = 0.0 * tg 65.0° = 0.0 мм",
+          "Шаг прозвучивания 2 * T * tg α = 2 * 0.0 * tg 65.0° = 0.0 мм"}},
+        // Nothing at all: 0 / 0 is NaN.
+        {{"65", "0", "0", "0"},
+         {"h = r * cos α = 0.0 * cos 65.0° = 0.0 мм", "L = r * sin α = 0.0 * sin 65.0° = 0.0 мм",
+          std::nullopt, " NaN мм ", " 0.0 мм ", " 0.0 мм ",
+          "Половина шага прозвучивания T * tg α = 0.0 * tg 65.0° = 0.0 мм",
+          "Шаг прозвучивания 2 * T * tg α = 2 * 0.0 * tg 65.0° = 0.0 мм"}},
+        // Past 90°: the beam goes up, h is negative.
+        {{"100", "20", "60", "12"},
+         {"h = r * cos α = 60.0 * cos 100.0° = -10.42 мм", "L = r * sin α = 60.0 * sin 100.0° = 59.09 мм",
+          std::nullopt, " NaN мм ", " 59.09 мм ", " 47.09 мм ",
+          "Половина шага прозвучивания T * tg α = 20.0 * tg 100.0° = -113.43 мм",
+          "Шаг прозвучивания 2 * T * tg α = 2 * 20.0 * tg 100.0° = -226.85 мм"}},
+        // More than 1000 reflections: T 0.01 mm against h 10.01 mm.
+        {{"0", "0.01", "10.01", "0"},
+         {"h = r * cos α = 10.01 * cos 0.0° = 10.01 мм", "L = r * sin α = 10.01 * sin 0.0° = 0.0 мм",
+          std::nullopt, " NaN мм ", " 0.0 мм ", " 0.0 мм ",
+          "Половина шага прозвучивания T * tg α = 0.01 * tg 0.0° = 0.0 мм",
+          "Шаг прозвучивания 2 * T * tg α = 2 * 0.01 * tg 0.0° = 0.0 мм"}},
+    };
+    for (const Case& c : cases) {
+        const KoordinatyPageState state = calculated(c.typed);
+        EXPECT_EQ(shown(state), c.expected) << c.typed;
+        EXPECT_TRUE(std::isnan(state.reflections)) << c.typed;
+        EXPECT_TRUE(std::isnan(state.depth)) << c.typed;
+    }
+}
+
+TEST(Koordinaty, EdgesOfTheReflections)
+{
+    struct Case
+    {
+        Typed typed;
+        std::string beamDepthLine;
+        int reflections;
+        std::string depth;
+    };
+    const Case cases[] = {
+        // Exactly 1000 reflections still count.
+        {{"0", "0.01", "10", "0"}, "h = r * cos α = 10.0 * cos 0.0° = 10.0 мм", 1000, " 0.0 мм "},
+        // Just past 90° h rounds to minus zero: still the direct beam, at the surface.
+        {{"90.01", "20", "1", "0"}, "h = r * cos α = 1.0 * cos 90.01° = -0.0 мм", 0, " 0.0 мм "},
+        // 90°: cos is not quite 0 in doubles, h rounds to 0.
+        {{"90", "20", "60", "12"}, "h = r * cos α = 60.0 * cos 90.0° = 0.0 мм", 0, " 0.0 мм "},
+        // Ten reflections bring the beam back to the upper surface; 10 × 3.12
+        // is a little above 31.2 in doubles, so H is a negative zero.
+        {{"0", "3.12", "31.2", "0"}, "h = r * cos α = 31.2 * cos 0.0° = 31.2 мм", 10, " -0.0 мм "},
+    };
+    for (const Case& c : cases) {
+        const KoordinatyPageState state = calculated(c.typed);
+        EXPECT_EQ(state.beamDepthFormulaText(), c.beamDepthLine) << c.typed;
+        EXPECT_EQ(state.reflectionsText(), count(c.reflections)) << c.typed;
+        EXPECT_EQ(state.depthResultText(), c.depth) << c.typed;
+    }
+}
+
+// At 90° tan is huge but finite: the skips are numbers, shown in full.
+TEST(Koordinaty, SkipsAtNinetyDegrees)
+{
+    const KoordinatyPageState state = calculated({"90", "20", "60", "12"});
+    EXPECT_EQ(state.halfSkipFormulaText(),
+              "Половина шага прозвучивания T * tg α = 20.0 * tg 90.0° = 326624787063907400.0 мм");
+    EXPECT_EQ(state.fullSkipFormulaText(),
+              "Шаг прозвучивания 2 * T * tg α = 2 * 20.0 * tg 90.0° = 653249574127814800.0 мм");
+    EXPECT_EQ(state.surfaceDistanceResultText(), " 60.0 мм ");
+    EXPECT_EQ(state.edgeDistanceResultText(), " 48.0 мм ");
+}
+
+TEST(Koordinaty, AFieldThatCannotBeReadStopsTheCalculationAndKeepsWhatWasStored)
+{
+    // Each case starts from the worked example, 65° / 20 / 60 / 12, then
+    // calculates with one field empty (or a lone separator) and new values
+    // in the others, read in the order α, T, r, n.
+    const Shown worked{"h = r * cos α = 60.0 * cos 65.0° = 25.36 мм",
+                       "L = r * sin α = 60.0 * sin 65.0° = 54.38 мм",
+                       count(1),
+                       " 14.64 мм ",
+                       " 54.38 мм ",
+                       " 42.38 мм ",
+                       "Половина шага прозвучивания T * tg α = 20.0 * tg 65.0° = 42.89 мм",
+                       "Шаг прозвучивания 2 * T * tg α = 2 * 20.0 * tg 65.0° = 85.78 мм"};
+    struct Case
+    {
+        Typed typed;
+        double alpha;
+        double thickness;
+        double path;
+        double arrow;
+        Shown expected;
+    };
+    Shown newAlpha = worked;
+    newAlpha.beamDepthLine = "h = r * cos α = 60.0 * cos 45.0° = 25.36 мм";
+    newAlpha.surfaceDistanceLine = "L = r * sin α = 60.0 * sin 45.0° = 54.38 мм";
+    newAlpha.halfSkipLine = "Половина шага прозвучивания T * tg α = 20.0 * tg 45.0° = 42.89 мм";
+    newAlpha.fullSkipLine = "Шаг прозвучивания 2 * T * tg α = 2 * 20.0 * tg 45.0° = 85.78 мм";
+    Shown newThickness = newAlpha;
+    newThickness.halfSkipLine = "Половина шага прозвучивания T * tg α = 10.0 * tg 45.0° = 42.89 мм";
+    newThickness.fullSkipLine = "Шаг прозвучивания 2 * T * tg α = 2 * 10.0 * tg 45.0° = 85.78 мм";
+    Shown newPath = newThickness;
+    newPath.beamDepthLine = "h = r * cos α = 50.0 * cos 45.0° = 25.36 мм";
+    newPath.surfaceDistanceLine = "L = r * sin α = 50.0 * sin 45.0° = 54.38 мм";
+    const Case cases[] = {
+        {{"", "10", "50", "8"}, 65, 20, 60, 12, worked},
+        {{",", "10", "50", "8"}, 65, 20, 60, 12, worked},
+        {{"45", "", "50", "8"}, 45, 20, 60, 12, newAlpha},
+        {{"45", "10", ".", "8"}, 45, 10, 60, 12, newThickness},
+        {{"45", "10", "50", ""}, 45, 10, 50, 12, newPath},
+    };
+    for (const Case& c : cases) {
+        KoordinatyPageState state = calculated({"65", "20", "60", "12"});
+        enter(state, c.typed);
+        EXPECT_EQ(state.alpha, c.alpha) << c.typed;
+        EXPECT_EQ(state.thickness, c.thickness) << c.typed;
+        EXPECT_EQ(state.path, c.path) << c.typed;
+        EXPECT_EQ(state.arrow, c.arrow) << c.typed;
+        EXPECT_EQ(shown(state), c.expected) << c.typed;
+        // The fields keep their texts.
+        EXPECT_EQ(state.thicknessController, c.typed.thickness) << c.typed;
+    }
+
+    // The same with a reflection count to lose: a stopped calculation keeps
+    // the old count even where the new fields would give none.
+    KoordinatyPageState state = calculated({"65", "20", "60", "12"});
+    enter(state, {"65", "0", "60", ""});
+    EXPECT_EQ(state.thickness, 0);
+    EXPECT_EQ(state.reflectionsText(), count(1));
+    EXPECT_EQ(state.depthResultText(), " 14.64 мм ");
+}
+
+// A later calculation that folds no beam takes the count away again.
+TEST(Koordinaty, TheCountFollowsEachCalculation)
+{
+    KoordinatyPageState state = calculated({"65", "20", "60", "12"});
+    ASSERT_TRUE(state.reflectionsShown());
+    enter(state, {"65", "0", "60", "12"});
+    EXPECT_FALSE(state.reflectionsShown());
+    EXPECT_EQ(state.reflectionsText(), "");
+    EXPECT_EQ(state.depthResultText(), " NaN мм ");
+    enter(state, {"45", "10", "50", "8"});
+    EXPECT_EQ(state.reflectionsText(), count(3));
+    EXPECT_EQ(state.depthResultText(), " 4.64 мм ");
+}
+
+TEST(Koordinaty, Record)
+{
+    // Calculated, then a field typed anew without calculating: the record is
+    // the calculation.
+    KoordinatyPageState state = calculated({"65", "20", "60", "12"});
+    type(state.pathController, "70");
+    EXPECT_EQ(ekhometron::joinRecord(state.recordLines()),
+              "Координаты отражателя при контроле наклонным ПЭП\n"
+              "Исходные данные:\n"
+              "Угол ввода ПЭП α, °: 65.0\n"
+              "Толщина сварного соединения T, мм: 20.0\n"
+              "Расстояние по лучу r, мм: 60.0\n"
+              "Стрела ПЭП n, мм: 12.0\n"
+              "Результат:\n"
+              "h = r * cos α = 60.0 * cos 65.0° = 25.36 мм\n"
+              "L = r * sin α = 60.0 * sin 65.0° = 54.38 мм\n"
+              "Число отражений луча от поверхностей изделия до отражателя: 1\n"
+              "Глубина залегания отражателя H:\n"
+              "14.64 мм\n"
+              "Расстояние по поверхности от точки выхода луча L:\n"
+              "54.38 мм\n"
+              "Расстояние по поверхности от передней грани ПЭП L - n:\n"
+              "42.38 мм\n"
+              "Половина шага прозвучивания T * tg α = 20.0 * tg 65.0° = 42.89 мм\n"
+              "Шаг прозвучивания 2 * T * tg α = 2 * 20.0 * tg 65.0° = 85.78 мм");
+
+    // No count where the screen shows none.
+    const KoordinatyPageState flat = calculated({"65", "0", "60", "12"});
+    const ekhometron::RecordLines lines = flat.recordLines();
+    ASSERT_EQ(lines.size(), 17U);
+    EXPECT_EQ(lines[8], "L = r * sin α = 60.0 * sin 65.0° = 54.38 мм");
+    EXPECT_EQ(lines[9], "Глубина залегания отражателя H:");
+    EXPECT_EQ(lines[10], "NaN мм");
+}
+
+} // namespace
