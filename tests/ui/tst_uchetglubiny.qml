@@ -204,7 +204,7 @@ Item {
         function test_fieldPatterns_data() {
             const rows = [];
             for (const name of fieldNames) {
-                rows.push({ tag: name + " sign", field: name, typed: "-5", kept: "" });
+                rows.push({ tag: name + " sign", field: name, typed: "-5", kept: "5" });
                 rows.push({ tag: name + " places", field: name, typed: "12,345", kept: "12,34" });
             }
             return rows;
