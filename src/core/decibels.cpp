@@ -25,4 +25,11 @@ std::string sensitivityChangeText(double dbDiff, double dbDiffAbs)
     return {};
 }
 
+std::string sensitivitySentence(double dbDiff, double dbDiffAbs)
+{
+    if (dbDiff == 0)
+        return "Изменение чувствительности дефектоскопа не требуется";
+    return sensitivityChangeText(dbDiff, dbDiffAbs);
+}
+
 } // namespace ekhometron

@@ -23,4 +23,8 @@ std::string decibelResultText(double dbDiff);
 // zero or NaN, which each screen treats in its own way.
 std::string sensitivityChangeText(double dbDiff, double dbDiffAbs);
 
+// The sentence of a screen that also says when no change is needed: the
+// change for a non-zero dbDiff, "no change" for either zero, empty for NaN.
+std::string sensitivitySentence(double dbDiff, double dbDiffAbs);
+
 } // namespace ekhometron

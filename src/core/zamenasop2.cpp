@@ -50,9 +50,7 @@ bool Zamenasop2PageState::sentenceShown() const
 
 std::string Zamenasop2PageState::sentenceText() const
 {
-    if (dbDiff == 0)
-        return "Изменение чувствительности дефектоскопа не требуется";
-    return sensitivityChangeText(dbDiff, dbDiffAbs);
+    return sensitivitySentence(dbDiff, dbDiffAbs);
 }
 
 } // namespace ekhometron
