@@ -28,7 +28,7 @@ public:
         const char* screen;
     };
     // The root first, then the six calculators in menu order.
-    static constexpr std::array<Route, 7> routeTable{{
+    static constexpr std::array<Route, 8> routeTable{{
         {"/", "MenuPage"},
         {"/ekvivalentarea", "EkvivalentareaPage"},
         {"/podborzarubki", "PodborZarubkiPage"},
@@ -36,6 +36,7 @@ public:
         {"/zamenasop1", "Zamenasop1Page"},
         {"/zamenasop2", "Zamenasop2Page"},
         {"/snellius", "SnelliusPage"},
+        {"/blizhnyayazona", "BlizhnyayaZonaPage"},
     }};
 
     explicit Router(QObject* parent = nullptr);
