@@ -1,3 +1,4 @@
+#include "blizhnyayazona.h"
 #include "ekvivalentarea.h"
 #include "podborzarubki.h"
 #include "screen_fields.h"
@@ -112,6 +113,7 @@ TEST(ScreenFields, EveryFieldOfEveryScreenIsAFieldOfItsOwn)
     expectFieldsOfTheirOwn<ekhometron::Zamenasop1PageState>("zamenasop1");
     expectFieldsOfTheirOwn<ekhometron::Zamenasop2PageState>("zamenasop2");
     expectFieldsOfTheirOwn<ekhometron::SnelliusPageState>("snellius");
+    expectFieldsOfTheirOwn<ekhometron::BlizhnyayaZonaPageState>("blizhnyayazona");
 }
 
 } // namespace

@@ -104,6 +104,17 @@ const std::vector<Shot> shots = {
     {"podborzarubki-list.png", "/podborzarubki", 560, 1000, {{"^stepDropDown", ""}}},
     {"ekvivalentarea-menu.png", "/ekvivalentarea", 560, 860, {{"angle", "45"}, {"!angle", ""}}},
     {"snellius.png", "/snellius", 560, 1900, {{"alpha1", "45"}, {"v1", "3230"}, {"v2", "3130"}}},
+    {"blizhnyayazona-fresh.png", "/blizhnyayazona", 560, 900, {}},
+    {"blizhnyayazona.png",
+     "/blizhnyayazona",
+     560,
+     900,
+     {{"diameter", "12"}, {"frequency", "2.5"}, {"velocity", "5900"}}},
+    {"blizhnyayazona-narrow.png",
+     "/blizhnyayazona",
+     400,
+     1000,
+     {{"diameter", "12"}, {"frequency", "2.5"}, {"velocity", "5900"}}},
     // A button of each kind under the pointer, pressed and focused; at rest
     // they are in menu.png and ekvivalentarea-fresh.png.
     {"menu-hovered.png", "/", 560, 860, {{"~menuButton2", ""}}},

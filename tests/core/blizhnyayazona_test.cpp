@@ -1,0 +1,264 @@
+#include "blizhnyayazona.h"
+
+#include "record.h"
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string>
+
+#include <gtest/gtest.h>
+
+namespace ekhometron {
+namespace {
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+
+// Bitwise equality, so that 0.0 and -0.0 differ and NaN equals NaN.
+testing::AssertionResult sameDouble(double actual, double expected)
+{
+    if (std::bit_cast<std::uint64_t>(actual) == std::bit_cast<std::uint64_t>(expected) ||
+        (std::isnan(actual) && std::isnan(expected)))
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "got " << actual << ", expected " << expected;
+}
+
+// What the operator typed into a field. (Through a function: MinGW's GCC 12
+// warns, wrongly, that a literal assigned straight into a member string of
+// a fresh state reads uninitialised bytes.)
+[[gnu::noinline]] void type(std::string& field, const char* text)
+{
+    field = text;
+}
+
+void typeAll(BlizhnyayaZonaPageState& state, const char* diameter, const char* frequency,
+             const char* velocity)
+{
+    type(state.diameterController, diameter);
+    type(state.frequencyController, frequency);
+    type(state.velocityController, velocity);
+}
+
+BlizhnyayaZonaPageState calculated(const char* diameter, const char* frequency, const char* velocity)
+{
+    BlizhnyayaZonaPageState state;
+    typeAll(state, diameter, frequency, velocity);
+    state.calculate();
+    return state;
+}
+
+struct Shown
+{
+    std::string wavelength;
+    std::string nearFieldFormula;
+    std::string nearField;
+    std::string halfAngle6Formula;
+    std::string halfAngle6;
+    std::string halfAngle0Formula;
+    std::string halfAngle0;
+
+    bool operator==(const Shown&) const = default;
+};
+
+void PrintTo(const Shown& s, std::ostream* os)
+{
+    *os << '\n'
+        << s.wavelength << '\n'
+        << s.nearFieldFormula << '\n'
+        << s.nearField << '\n'
+        << s.halfAngle6Formula << '\n'
+        << s.halfAngle6 << '\n'
+        << s.halfAngle0Formula << '\n'
+        << s.halfAngle0;
+}
+
+Shown shown(const BlizhnyayaZonaPageState& state)
+{
+    return {state.wavelengthFormulaText(), state.nearFieldFormulaText(), state.nearFieldResultText(),
+            state.halfAngle6FormulaText(), state.halfAngle6ResultText(), state.halfAngle0FormulaText(),
+            state.halfAngle0ResultText()};
+}
+
+TEST(BlizhnyayaZonaTest, FreshScreenShowsZeros)
+{
+    const BlizhnyayaZonaPageState state;
+    EXPECT_EQ(shown(state), (Shown{"λ = c / (1000 * f) = 0.0 / (1000 * 0.0) = 0.0 мм",
+                                   "N = D² / (4 * λ) = 0.0² / (4 * 0.0) =", " 0.0 мм ",
+                                   "θ = arcsin(0.514 * λ / D) = arcsin(0.514 * 0.0 / 0.0) =", " 0.0 °  ",
+                                   "θ₀ = arcsin(1.22 * λ / D) = arcsin(1.22 * 0.0 / 0.0) =", " 0.0 °  "}));
+}
+
+TEST(BlizhnyayaZonaTest, CompleteCalculations)
+{
+    struct Case
+    {
+        const char* name;
+        const char* diameter;
+        const char* frequency;
+        const char* velocity;
+        double wavelength;
+        double nearField;
+        double halfAngle6;
+        double halfAngle0;
+    };
+    const Case cases[] = {
+        {"12 mm, 2.5 MHz, steel longitudinal", "12", "2.5", "5900", 2.36, 15.25, 5.8, 13.88},
+        {"8 mm, 2,25 MHz, steel shear", "8", "2,25", "3250", 1.444, 11.08, 5.32, 12.72},
+        // λ = 0.8125 is rounded to 0.813 first: from the unrounded λ the
+        // near field would be 11.08 and θ₀ 9.51.
+        {"the rounded wavelength is the one used", "6", "4", "3250", 0.813, 11.07, 3.99, 9.52},
+        // 0.514 × 5.9 / 3 and 1.22 × 5.9 / 3 are both above 1.
+        {"a sine above 1", "3", "1", "5900", 5.9, 0.38, kNaN, kNaN},
+        // 0.514 × 5.9 / 6 is below 1, 1.22 × 5.9 / 6 is not: only θ₀ is NaN.
+        {"only the first zero beyond the sine's range", "6", "1", "5900", 5.9, 1.53, 30.36, kNaN},
+        {"no frequency", "12", "0", "5900", kInfinity, 0.0, kNaN, kNaN},
+        {"no diameter", "0", "2.5", "5900", 2.36, 0.0, kNaN, kNaN},
+        {"no velocity", "12", "2.5", "0", 0.0, kInfinity, 0.0, 0.0},
+        {"nothing at all", "0", "0", "0", kNaN, kNaN, kNaN, kNaN},
+        // 0.01 / 100000 rounds to a wavelength of 0 mm.
+        {"a wavelength below the last digit", "10", "100", "0.01", 0.0, kInfinity, 0.0, 0.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const BlizhnyayaZonaPageState state = calculated(c.diameter, c.frequency, c.velocity);
+        EXPECT_TRUE(sameDouble(state.wavelength, c.wavelength));
+        EXPECT_TRUE(sameDouble(state.nearField, c.nearField));
+        EXPECT_TRUE(sameDouble(state.halfAngle6, c.halfAngle6));
+        EXPECT_TRUE(sameDouble(state.halfAngle0, c.halfAngle0));
+    }
+}
+
+TEST(BlizhnyayaZonaTest, TheShownTexts)
+{
+    struct Case
+    {
+        const char* name;
+        const char* diameter;
+        const char* frequency;
+        const char* velocity;
+        Shown shown;
+    };
+    const Case cases[] = {
+        {"worked example",
+         "12",
+         "2.5",
+         "5900",
+         {"λ = c / (1000 * f) = 5900.0 / (1000 * 2.5) = 2.36 мм", "N = D² / (4 * λ) = 12.0² / (4 * 2.36) =",
+          " 15.25 мм ", "θ = arcsin(0.514 * λ / D) = arcsin(0.514 * 2.36 / 12.0) =", " 5.8 °  ",
+          "θ₀ = arcsin(1.22 * λ / D) = arcsin(1.22 * 2.36 / 12.0) =", " 13.88 °  "}},
+        {"a comma in the frequency",
+         "8",
+         "2,25",
+         "3250",
+         {"λ = c / (1000 * f) = 3250.0 / (1000 * 2.25) = 1.444 мм", "N = D² / (4 * λ) = 8.0² / (4 * 1.444) =",
+          " 11.08 мм ", "θ = arcsin(0.514 * λ / D) = arcsin(0.514 * 1.444 / 8.0) =", " 5.32 °  ",
+          "θ₀ = arcsin(1.22 * λ / D) = arcsin(1.22 * 1.444 / 8.0) =", " 12.72 °  "}},
+        {"a sine above 1",
+         "3",
+         "1",
+         "5900",
+         {"λ = c / (1000 * f) = 5900.0 / (1000 * 1.0) = 5.9 мм", "N = D² / (4 * λ) = 3.0² / (4 * 5.9) =",
+          " 0.38 мм ", "θ = arcsin(0.514 * λ / D) = arcsin(0.514 * 5.9 / 3.0) =", " NaN °  ",
+          "θ₀ = arcsin(1.22 * λ / D) = arcsin(1.22 * 5.9 / 3.0) =", " NaN °  "}},
+        {"no frequency",
+         "12",
+         "0",
+         "5900",
+         {"λ = c / (1000 * f) = 5900.0 / (1000 * 0.0) = Infinity мм",
+          "N = D² / (4 * λ) = 12.0² / (4 * Infinity) =", " 0.0 мм ",
+          "θ = arcsin(0.514 * λ / D) = arcsin(0.514 * Infinity / 12.0) =", " NaN °  ",
+          "θ₀ = arcsin(1.22 * λ / D) = arcsin(1.22 * Infinity / 12.0) =", " NaN °  "}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(shown(calculated(c.diameter, c.frequency, c.velocity)), c.shown);
+    }
+}
+
+// After 12 mm, 2.5 MHz and 5900 m/s have been calculated, a field that cannot
+// be read stops the next calculation there: the fields before it are stored,
+// the rest and every result keep their values.
+TEST(BlizhnyayaZonaTest, UnreadableFieldStopsSilently)
+{
+    struct Case
+    {
+        const char* name;
+        const char* diameter;
+        const char* frequency;
+        const char* velocity;
+        double storedDiameter;
+        double storedFrequency;
+    };
+    const Case cases[] = {
+        {"diameter empty", "", "5", "3230", 12, 2.5},
+        {"diameter a lone comma", ",", "5", "3230", 12, 2.5},
+        {"frequency empty", "20", "", "3230", 20, 2.5},
+        {"frequency a lone point", "20", ".", "3230", 20, 2.5},
+        {"velocity empty", "20", "5", "", 20, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BlizhnyayaZonaPageState state = calculated("12", "2.5", "5900");
+        const Shown before = shown(state);
+        typeAll(state, c.diameter, c.frequency, c.velocity);
+        state.calculate();
+        EXPECT_TRUE(sameDouble(state.diameter, c.storedDiameter));
+        EXPECT_TRUE(sameDouble(state.frequency, c.storedFrequency));
+        EXPECT_TRUE(sameDouble(state.velocity, 5900));
+        EXPECT_TRUE(sameDouble(state.wavelength, 2.36));
+        EXPECT_TRUE(sameDouble(state.nearField, 15.25));
+        EXPECT_TRUE(sameDouble(state.halfAngle6, 5.8));
+        EXPECT_TRUE(sameDouble(state.halfAngle0, 13.88));
+        EXPECT_EQ(shown(state).nearField, before.nearField);
+        EXPECT_EQ(state.diameterController, c.diameter) << "the fields stay as typed";
+        EXPECT_EQ(state.velocityController, c.velocity) << "the fields stay as typed";
+    }
+}
+
+TEST(BlizhnyayaZonaTest, NothingReadOnAFreshScreenChangesNothing)
+{
+    BlizhnyayaZonaPageState state;
+    typeAll(state, "", "2.5", "5900");
+    state.calculate();
+    EXPECT_EQ(shown(state), shown(BlizhnyayaZonaPageState{}));
+}
+
+// The record is the calculation: the inputs as stored, not as the fields now
+// hold them, and the screen's result lines without their padding.
+TEST(BlizhnyayaZonaTest, RecordLines)
+{
+    BlizhnyayaZonaPageState state = calculated("12", "2,5", "5900");
+    type(state.diameterController, "20");
+    const RecordLines expected{
+        "Длина ближней зоны и угол раскрытия диаграммы направленности ПЭП с круглым пьезоэлементом",
+        "Исходные данные:",
+        "Диаметр пьезоэлемента D, мм: 12.0",
+        "Частота ПЭП f, МГц: 2.5",
+        "Скорость ультразвуковой волны c, м/с: 5900.0",
+        "Результат:",
+        "λ = c / (1000 * f) = 5900.0 / (1000 * 2.5) = 2.36 мм",
+        "Длина ближней зоны:",
+        "N = D² / (4 * λ) = 12.0² / (4 * 2.36) =",
+        "15.25 мм",
+        "Половина угла раскрытия по уровню -6 дБ (эхо-метод):",
+        "θ = arcsin(0.514 * λ / D) = arcsin(0.514 * 2.36 / 12.0) =",
+        "5.8 °",
+        "Половина угла раскрытия до первого нуля:",
+        "θ₀ = arcsin(1.22 * λ / D) = arcsin(1.22 * 2.36 / 12.0) =",
+        "13.88 °"};
+    EXPECT_EQ(state.recordLines(), expected);
+}
+
+TEST(BlizhnyayaZonaTest, RecordOfASineAboveOne)
+{
+    const RecordLines lines = calculated("3", "1", "5900").recordLines();
+    ASSERT_EQ(lines.size(), 16u);
+    EXPECT_EQ(lines[9], "0.38 мм");
+    EXPECT_EQ(lines[12], "NaN °");
+    EXPECT_EQ(lines[15], "NaN °");
+}
+
+} // namespace
+} // namespace ekhometron
