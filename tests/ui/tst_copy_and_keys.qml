@@ -190,7 +190,14 @@ Item {
                 { tag: "5 zamenasop2", key: Qt.Key_5, fields: ["equivAreaField", "angleField", "hAvailField", "bAvailField"],
                   values: ["5", "50", "2", "1ю5"], result: "notchAreaFormulaText", back: Qt.Key_Escape },
                 { tag: "6 snellius", key: Qt.Key_6, fields: ["alpha1Field", "v1Field", "v2Field"],
-                  values: ["45", "3230", "3130"], result: "substitutionText", back: Qt.Key_Left }
+                  values: ["45", "3230", "3130"], result: "substitutionText", back: Qt.Key_Left },
+                { tag: "7 koordinaty", key: Qt.Key_7, fields: ["alphaField", "thicknessField", "pathField", "arrowField"],
+                  values: ["65", "20", "60", "12"], result: "beamDepthFormulaText", back: Qt.Key_Escape },
+                { tag: "8 uchetglubiny", key: Qt.Key_8,
+                  fields: ["equivAreaField", "depthNormField", "refAreaField", "depthRefField", "attenuationField"],
+                  values: ["5", "80", "3б5", "40", "5"], result: "areaFormulaText", back: Qt.Key_Left },
+                { tag: "9 blizhnyayazona", key: Qt.Key_9, fields: ["diameterField", "frequencyField", "velocityField"],
+                  values: ["12", "2ю5", "5900"], result: "wavelengthFormulaText", back: Qt.Key_Escape }
             ];
         }
 

@@ -27,6 +27,21 @@ Item {
         SnelliusPage {}
     }
     Component {
+        id: koordinaty
+
+        KoordinatyPage {}
+    }
+    Component {
+        id: uchetGlubiny
+
+        UchetGlubinyPage {}
+    }
+    Component {
+        id: blizhnyayaZona
+
+        BlizhnyayaZonaPage {}
+    }
+    Component {
         id: menu
 
         MenuPage {}
@@ -166,12 +181,28 @@ Item {
                 rows.push({ tag: "menu, " + width, screen: menu, width: width });
                 rows.push({ tag: "equivalent area, " + width, screen: ekvivalentarea, width: width });
                 rows.push({ tag: "probe angle, " + width, screen: snellius, width: width });
+                // The further calculations with their longest lines shown.
+                rows.push({ tag: "reflector coordinates, " + width, screen: koordinaty, width: width,
+                            fields: { alphaField: "65", thicknessField: "20", pathField: "60", arrowField: "12" } });
+                rows.push({ tag: "sensitivity with depth, " + width, screen: uchetGlubiny, width: width,
+                            fields: { equivAreaField: "5", depthNormField: "80", refAreaField: "3,5",
+                                      depthRefField: "40", attenuationField: "5" } });
+                rows.push({ tag: "near field, " + width, screen: blizhnyayaZona, width: width,
+                            fields: { diameterField: "8", frequencyField: "2,25", velocityField: "3250" } });
             }
             return rows;
         }
 
         function test_scrollBarCoversNothing(data) {
             const page = pageOf(data.screen, data.width, 600);
+            if (data.fields) {
+                for (const name in data.fields)
+                    typeInto(page, name, data.fields[name]);
+                const button = item(page, "calculateButton");
+                reveal(page, button);
+                mouseClick(button);
+                waitForItemPolished(item(page, "column"));
+            }
             const view = item(page, "scrollView");
             const loader = item(page, "scrollBarLoader");
             tryVerify(() => loader.item !== null, 3000, "the scroll bar is made");
