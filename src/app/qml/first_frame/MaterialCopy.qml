@@ -4,8 +4,8 @@ import QtQuick
 
 // Values of Qt 6.4.2's Material light theme, for what is drawn before Qt
 // Quick Controls have loaded (README.md here says why and from which file);
-// Theme hands them on under its own names. tst_material_copies holds each
-// to the live Material's.
+// Theme hands them on under its own names. tst_material_copies holds the
+// colours and the bar's width to the live Material's.
 QtObject {
     // qquickmaterialstyle.cpp: the window's background, the ink, a
     // disabled button's face and its label.
