@@ -1,23 +1,25 @@
 pragma Singleton
 
 import QtQuick
+import Ekhometron
 
-// Colours, sizes and gaps shared by every screen, kept in one place.
+// Colours, sizes and gaps shared by every screen, kept in one place. Those
+// of Material's light theme come from MaterialCopy (../first_frame), for
+// what is drawn before Qt Quick Controls have loaded.
 QtObject {
     readonly property color lightBlue: "#E9F7FD"
     readonly property color blue: "#0562CC"
     readonly property color tableBorder: "#036A99"
     readonly property color black: "#000000"
     // What shows through while two screens cross-fade: Material's light
-    // background (Material.backgroundColor), as its ApplicationWindow has it.
-    readonly property color windowColor: "#FAFAFA"
+    // background, as its ApplicationWindow has it.
+    readonly property color windowColor: MaterialCopy.backgroundColor
     // Material's light theme as Qt 6.4 draws a raised button, for the face
-    // every button shares, Qt Quick Controls loaded or not: the ink
-    // (Material.rippleColor), a disabled face (Material.buttonDisabledColor)
-    // and a disabled label (Material.hintTextColor).
-    readonly property color ink: "#10000000"
-    readonly property color buttonDisabledColor: "#1E000000"
-    readonly property color disabledTextColor: "#60000000"
+    // every button shares, Qt Quick Controls loaded or not: the ink, a
+    // disabled face and a disabled label.
+    readonly property color ink: MaterialCopy.rippleColor
+    readonly property color buttonDisabledColor: MaterialCopy.buttonDisabledColor
+    readonly property color disabledTextColor: MaterialCopy.hintTextColor
 
     readonly property url backgroundImage: "qrc:/assets/images/fon.jpeg"
     readonly property url logoImage: "qrc:/assets/images/logo.png"
@@ -53,15 +55,15 @@ QtObject {
     // The keyboard focus's ring inside a button's edge.
     readonly property int focusRingWidth: 2
     // Material's StackView: how long a screen takes to slide in or out.
-    readonly property int stackSlideDuration: 200
+    readonly property int stackSlideDuration: MaterialCopy.stackViewDuration
 
     readonly property int resultBoxRadius: 5
 
     readonly property int curveWidth: 480
     readonly property int curveHeight: 300
 
-    // Material's interactive scroll bar draws itself 16 wide.
-    readonly property int scrollBarWidth: 16
+    // As wide as Material's interactive scroll bar draws itself.
+    readonly property int scrollBarWidth: MaterialCopy.scrollBarWidth
 
     readonly property int velocityHeaderSize: 15
     readonly property int velocityTableRadius: 20

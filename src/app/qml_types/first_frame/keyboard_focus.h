@@ -10,7 +10,8 @@ namespace ekhometron {
 // Whether an item holds the focus that came from the keyboard: Tab,
 // Shift+Tab or a shortcut. That is the focus a control shows (Qt Quick
 // Controls call it visualFocus); a press of the mouse or a finger focuses a
-// control without showing it. For items built without Qt Quick Controls.
+// control without showing it. For items built without Qt Quick Controls:
+// the reasons are those of QQuickControl (qquickcontrol.cpp, Qt 6.4.2).
 class KeyboardFocusAttached : public QObject
 {
     Q_OBJECT

@@ -11,9 +11,10 @@ namespace ekhometron {
 
 // The font of Material's buttons, for a button built without Qt Quick
 // Controls (the menu's, drawn before Controls have loaded). The rule is the
-// Material theme's own: Roboto where it is installed, else Noto, else the
-// system's family; 14 pixels (13 in the dense variant), medium weight. Only
-// the capitals Material adds are left out: our labels stand as written.
+// Material theme's own (qquickmaterialtheme.cpp, Qt 6.4.2): Roboto where it
+// is installed, else Noto, else the system's family; 14 pixels (13 in the
+// dense variant), medium weight. Only the capitals Material adds are left
+// out: our labels stand as written.
 class MaterialFont : public QObject
 {
     Q_OBJECT
