@@ -111,7 +111,6 @@ const std::vector<Shot> shots = {
      560,
      1000,
      {{"alpha", "65"}, {"thickness", "0"}, {"path", "60"}, {"arrow", "12"}}},
-
     {"uchetglubiny-fresh.png", "/uchetglubiny", 560, 1100, {}},
     {"uchetglubiny.png",
      "/uchetglubiny",
