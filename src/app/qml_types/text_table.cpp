@@ -293,9 +293,17 @@ TextTable::TextTable(QQuickItem* parent)
     Q_UNUSED(factoryInstalled);
 }
 
+QVariantList TextTable::columns() const
+{
+    QVariantList columns;
+    for (qsizetype column = 0; column < m_lists.size(); ++column)
+        columns.append(m_constant.at(column) ? QVariant(m_lists.at(column).value(0))
+                                             : QVariant(m_lists.at(column)));
+    return columns;
+}
+
 void TextTable::setColumns(const QVariantList& columns)
 {
-    m_columns = columns;
     m_lists.clear();
     m_constant.clear();
     m_rowCount = 0;

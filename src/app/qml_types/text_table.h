@@ -45,7 +45,7 @@ class TextTable : public QQuickItem
 public:
     explicit TextTable(QQuickItem* parent = nullptr);
 
-    QVariantList columns() const { return m_columns; }
+    QVariantList columns() const;
     void setColumns(const QVariantList& columns);
     QStringList columnHeaders() const { return m_headers; }
     void setColumnHeaders(const QStringList& headers);
@@ -59,7 +59,7 @@ public:
     void setName(const QString& name);
 
     int rowCount() const { return m_rowCount; }
-    int columnCount() const { return static_cast<int>(m_columns.size()); }
+    int columnCount() const { return static_cast<int>(m_lists.size()); }
     // Empty outside the table.
     QString cellText(int row, int column) const;
     QString header(int column) const { return m_headers.value(column); }
@@ -77,7 +77,6 @@ private:
     // Tells a screen reader that listens that every row and cell may have changed.
     void announceNewCells();
 
-    QVariantList m_columns;
     // Per column: its texts, or one text for every row.
     QList<QStringList> m_lists;
     QList<bool> m_constant;
