@@ -156,6 +156,15 @@ Item {
             compare(item(page, "resultTable").rowCount, 16);
             press(page);
             compare(shownRows(page), ["0 2.0 мм 1.54 мм", "1 1.5 мм 2.05 мм", "2 1.0 мм 3.08 мм"]);
+
+            // New pairs in as many rows as before: the new ones are shown.
+            typeInto(page, "angleField", "61");
+            typeInto(page, "areaField", "0.6");
+            press(page);
+            compare(shownRows(page), ["0 1.0 мм 1.0 мм", "1 0.5 мм 2.0 мм"]);
+            typeInto(page, "areaField", "0.3");
+            press(page);
+            compare(shownRows(page), ["0 1.0 мм 0.5 мм", "1 0.5 мм 1.0 мм"]);
         }
 
         function test_theTableIsDrawnInTheBorderColour() {

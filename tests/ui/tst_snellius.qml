@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Ekhometron
+import Ekhometron.Testing
 
 // The Snell's-law screen driven through its real fields and button, and the
 // reference table of sound velocities under it.
@@ -21,6 +22,15 @@ Item {
 
             SnelliusPage {
                 width: root.width
+                height: root.height
+            }
+        }
+
+        Component {
+            id: narrowScreen
+
+            SnelliusPage {
+                width: 400
                 height: root.height
             }
         }
@@ -203,7 +213,6 @@ Item {
             ];
             for (let c = 0; c < headers.length; ++c) {
                 const header = item(table, "header" + c);
-                compare(header.Accessible.name, headers[c].join(" "));
                 for (let l = 0; l < headers[c].length; ++l) {
                     const line = item(table, "header" + c + "_" + l);
                     compare(line.text, headers[c][l]);
@@ -216,6 +225,56 @@ Item {
             compare(table.radius, 20);
             compare(table.borderWidth, 1);
             compare(table.borderColor, Theme.black);
+        }
+
+        // A screen reader reads one table of seventeen rows under its title,
+        // each header as its lines read in turn, and finds every cell where
+        // it is drawn, the table scrolled sideways or not.
+        function test_velocityTableReadsAsATable() {
+            const page = makePage(narrowScreen);
+            const table = item(page, "velocityTable");
+            const grid = item(table, "tableGrid");
+            const view = item(table, "tableView");
+            reveal(page, table);
+            const described = Accessibility.describe(grid);
+            compare(described.role, "Table");
+            compare(described.name, item(page, "tableTitle").text);
+            compare(Accessibility.windowTree(page).filter(c => c.role === "Table").length, 1);
+            const read = Accessibility.table(grid);
+            compare(read.rowCount, velocityRows.length);
+            compare(read.columnCount, 3);
+            compare(read.headers, [["Материал"], ["Скорость продольной волны, м/с"], ["Скорость поперечной волны, м/с"]]);
+            compare(read.childCount, 3 + velocityRows.length * 3);
+            compare(Accessibility.children(grid).slice(0, 4).map(c => c.role + " " + c.name),
+                    ["ColumnHeader Материал", "ColumnHeader Скорость продольной волны, м/с",
+                     "ColumnHeader Скорость поперечной волны, м/с", "Cell Алюминий"]);
+
+            const placeOf = drawn => {
+                const at = drawn.mapToItem(root, 0, 0);
+                return Qt.rect(at.x, at.y, drawn.width, drawn.height);
+            };
+            const within = (inner, outer) => inner.x >= outer.x - 1 && inner.y >= outer.y - 1
+                && inner.x + inner.width <= outer.x + outer.width + 1
+                && inner.y + inner.height <= outer.y + outer.height + 1;
+            for (const contentX of [0, view.contentWidth - view.width]) {
+                verify(contentX >= 0);
+                view.contentX = contentX;
+                for (const [row, column] of [[0, 0], [0, 2], [11, 2], [16, 1]]) {
+                    const which = "cell " + row + ", " + column + " at " + contentX;
+                    const cell = Accessibility.cellAt(grid, row, column);
+                    compare(cell.name, velocityRows[row][column], which);
+                    compare(cell.headers, read.headers[column], which);
+                    verify(within(placeOf(item(table, "cell" + row + "_" + column)), cell.rect), which);
+                    compare(cell.rect.height, table.dataRowHeight, which);
+                    verify(cell.foundAtItsPlace, which);
+                }
+                const headers = Accessibility.children(grid).slice(0, 3);
+                for (let c = 0; c < 3; ++c) {
+                    verify(within(placeOf(item(table, "header" + c)), headers[c].rect), "header " + c);
+                    compare(headers[c].rect.height, table.headingRowHeight, "header " + c);
+                }
+            }
+            view.contentX = 0;
         }
 
         // Every line of the grid is drawn, one pixel wide: on the screen it is

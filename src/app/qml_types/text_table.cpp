@@ -75,18 +75,12 @@ public:
         return isHeader() ? m_table->header(m_column) : m_table->cellText(m_row, m_column);
     }
 
-    // A header stands in the row just above the table, where the screen
-    // writes the columns' names.
     QRect rect() const override
     {
         if (!isValid())
             return {};
-        QRectF local = m_table->cellRect(0, m_column);
-        if (isHeader())
-            local.translate(0, -m_table->rowHeight());
-        else
-            local.translate(0, m_row * m_table->rowHeight());
-        return screenRect(*m_table, local);
+        return screenRect(*m_table,
+                          isHeader() ? m_table->headerRect(m_column) : m_table->cellRect(m_row, m_column));
     }
 
     TextTable* tableItem() const { return m_table.data(); }
@@ -190,9 +184,13 @@ public:
     QAccessibleInterface* childAt(int x, int y) const override
     {
         const QPointF point = table()->mapFromGlobal(QPointF(x, y));
-        if (table()->rowHeight() <= 0 || point.y() < 0)
+        for (int column = 0; column < columnCount(); ++column)
+            if (!table()->header(column).isEmpty() && table()->headerRect(column).contains(point))
+                return cell(CellAccessible::headerRow, column);
+        const double rowsTop = point.y() - table()->headerHeight();
+        if (table()->rowHeight() <= 0 || rowsTop < 0)
             return nullptr;
-        const int row = static_cast<int>(std::floor(point.y() / table()->rowHeight()));
+        const int row = static_cast<int>(std::floor(rowsTop / table()->rowHeight()));
         for (int column = 0; column < columnCount(); ++column)
             if (table()->cellRect(row, column).contains(point))
                 return cell(row, column);
@@ -295,9 +293,17 @@ TextTable::TextTable(QQuickItem* parent)
     Q_UNUSED(factoryInstalled);
 }
 
+QVariantList TextTable::columns() const
+{
+    QVariantList columns;
+    for (qsizetype column = 0; column < m_lists.size(); ++column)
+        columns.append(m_constant.at(column) ? QVariant(m_lists.at(column).value(0))
+                                             : QVariant(m_lists.at(column)));
+    return columns;
+}
+
 void TextTable::setColumns(const QVariantList& columns)
 {
-    m_columns = columns;
     m_lists.clear();
     m_constant.clear();
     m_rowCount = 0;
@@ -337,6 +343,14 @@ void TextTable::setRowHeight(int height)
     emit geometryChanged();
 }
 
+void TextTable::setHeaderHeight(int height)
+{
+    if (m_headerHeight == height)
+        return;
+    m_headerHeight = height;
+    emit geometryChanged();
+}
+
 void TextTable::setName(const QString& name)
 {
     if (m_name == name)
@@ -361,7 +375,19 @@ QRectF TextTable::cellRect(int row, int column) const
     if (row < 0 || row >= m_rowCount || column < 0 || column + 1 >= m_edges.size() || column >= columnCount())
         return {};
     const int left = m_edges.at(column);
-    return QRectF(left, row * m_rowHeight, m_edges.at(column + 1) - left, m_rowHeight);
+    return QRectF(left, m_headerHeight + row * m_rowHeight, m_edges.at(column + 1) - left, m_rowHeight);
+}
+
+QRectF TextTable::headerRect(int column) const
+{
+    if (column < 0 || column + 1 >= m_edges.size() || column >= columnCount())
+        return {};
+    const int left = m_edges.at(column);
+    const int width = m_edges.at(column + 1) - left;
+    if (m_headerHeight > 0)
+        return QRectF(left, 0, width, m_headerHeight);
+    // Where the screen writes the columns' names.
+    return QRectF(left, -m_rowHeight, width, m_rowHeight);
 }
 
 void TextTable::announceNewCells()

@@ -14,6 +14,9 @@ import Ekhometron
 // Where the column is narrower than the table, the table keeps its metrics
 // and scrolls sideways within its place, with a scroll bar under it: by a
 // drag, the scroll bar, a sideways wheel or Shift with the wheel.
+//
+// A screen reader reads it as a table (TextTable, named `name`) that scrolls
+// with what it shows, each header as its lines joined.
 Item {
     id: table
 
@@ -21,6 +24,7 @@ Item {
     property var headers: []
     // One list of cell texts per row.
     property var rows: []
+    property alias name: grid.name
 
     property font headerFont: Qt.font({ pixelSize: Theme.textSize, weight: Font.Medium })
     property font cellFont: Qt.font({ pixelSize: Theme.textSize })
@@ -51,8 +55,6 @@ Item {
     anchors.alignWhenCentered: false
     width: Math.min(implicitWidth, parent ? parent.width : implicitWidth)
 
-    Accessible.role: Accessible.Table
-
     Flickable {
         id: view
 
@@ -76,14 +78,33 @@ Item {
             }
         }
 
-        Item {
+        TextTable {
+            id: grid
+
+            objectName: "tableGrid"
             width: table.tableWidth
             height: table.tableHeight
+            columns: table.headers.map((header, column) => table.rows.map(row => row[column]))
+            columnHeaders: table.headers.map(header => table.linesOf(header).join(" "))
+            // Each column as wide as the column drawn.
+            columnEdges: {
+                const edges = [0];
+                for (let c = 0; c < columnRepeater.count; ++c) {
+                    const column = columnRepeater.itemAt(c);
+                    edges.push(edges[c] + (column ? column.width : 0));
+                }
+                return edges;
+            }
+            headerHeight: table.headingRowHeight
+            rowHeight: table.dataRowHeight
+            Accessible.role: Accessible.Table
 
             Row {
                 id: columnRow
 
                 Repeater {
+                    id: columnRepeater
+
                     model: table.headers.length
 
                     delegate: Item {
@@ -115,9 +136,6 @@ Item {
                                 implicitHeight: table.headingRowHeight
                                 width: implicitWidth
                                 height: implicitHeight
-
-                                Accessible.role: Accessible.ColumnHeader
-                                Accessible.name: lines.join(" ")
 
                                 Column {
                                     id: headerLines
@@ -151,8 +169,7 @@ Item {
                                     verticalAlignment: Text.AlignVCenter
                                     text: table.rows[index][column.index]
                                     font: table.cellFont
-                                    Accessible.role: Accessible.Cell
-                                    Accessible.name: text
+                                    Accessible.ignored: true
                                 }
                             }
                         }

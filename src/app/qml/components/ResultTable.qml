@@ -3,9 +3,9 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Ekhometron
 
-// The offered notch sizes: one row per pair, in the columns width, "мм",
-// height, "мм" of fixed widths, every border line 1 wide, each cell's text at
-// its top. Without rows the table takes no room.
+// The offered notch sizes: one row per pair, in four columns of fixed widths
+// (the page gives them: width, "мм", height, "мм"), every border line 1 wide,
+// each cell's text at its top. Without rows the table takes no room.
 //
 // A table may run to some hundreds of rows and must appear at once. It keeps
 // its full height, but is drawn in blocks of rows, and only the blocks near
@@ -13,10 +13,6 @@ import Ekhometron
 // column of a block is one text of one line per row at the rows' pitch.
 TextTable {
     id: table
-
-    // The rows' texts, element i of both lists in row i.
-    property var widths: []
-    property var heights: []
 
     // The columns 50, 30, 50 and 30 wide, and the line right of the last.
     readonly property int tableWidth: columnEdges[columnEdges.length - 1] + 1
@@ -34,12 +30,9 @@ TextTable {
     readonly property real shownTop: viewTop - view.height
     readonly property real shownBottom: viewTop + 2 * view.height
 
-    columns: [widths, "мм", heights, "мм"]
     columnEdges: [0, 50, 80, 130, 160]
     // One border line and one line of text.
     rowHeight: Math.ceil(metrics.height) + 1
-    // The screen writes them above the table.
-    columnHeaders: ["Ширина:", "", "Высота:", ""]
 
     implicitWidth: rowCount > 0 ? tableWidth : 0
     implicitHeight: rowCount > 0 ? rowCount * rowHeight + 1 : 0
@@ -49,15 +42,14 @@ TextTable {
 
     // A screen reader reads it as a table (TextTable), cell by cell.
     Accessible.role: Accessible.Table
-    name: "Допустимые значения"
 
-    // The texts of one column for the rows first .. first + count - 1.
+    // The texts of one column for the rows first .. first + count - 1. A
+    // column of one text (a unit) holds it in every row.
     function cellTexts(column, first, count) {
-        if (column === 0)
-            return widths.slice(first, first + count).join("\n");
-        if (column === 2)
-            return heights.slice(first, first + count).join("\n");
-        return Array(count).fill("мм").join("\n");
+        const texts = columns[column];
+        if (typeof texts === "string")
+            return Array(count).fill(texts).join("\n");
+        return texts.slice(first, first + count).join("\n");
     }
 
     CopyArea {
@@ -95,7 +87,7 @@ TextTable {
                 height: rows * table.rowHeight + (last ? 1 : 0)
 
                 Repeater {
-                    model: 4
+                    model: table.columnCount
 
                     Text {
                         required property int index

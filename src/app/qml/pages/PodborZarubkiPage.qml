@@ -102,8 +102,11 @@ ScreenFrame {
     ResultTable {
         objectName: "resultTable"
         view: page.view
-        widths: calculator.widths
-        heights: calculator.heights
+        // Row i: the width and the height of the i-th pair, each in mm.
+        columns: [calculator.widths, "мм", calculator.heights, "мм"]
+        // Those written above it.
+        columnHeaders: ["Ширина:", "", "Высота:", ""]
+        name: "Допустимые значения"
         copyText: calculator.spreadsheetTable
     }
     Gap {}

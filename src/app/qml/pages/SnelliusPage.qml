@@ -89,6 +89,8 @@ ScreenFrame {
         size: Theme.closeGap
     }
     InstructionText {
+        id: tableTitle
+
         objectName: "tableTitle"
         text: "Таблица \"Скорости распространения ультразвуковых волн в материалах\""
     }
@@ -99,6 +101,7 @@ ScreenFrame {
         objectName: "velocityTable"
         headers: [["Материал"], ["Скорость", "продольной", "волны, м/с"], ["Скорость", "поперечной", "волны, м/с"]]
         rows: calculator.velocityRows
+        name: tableTitle.text
         headerFont.italic: true
         headerFont.pixelSize: Theme.velocityHeaderSize
         radius: Theme.velocityTableRadius
