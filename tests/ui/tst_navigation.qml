@@ -209,6 +209,10 @@ Item {
             }
             compare(calculator.fieldNames.filter(name => !names.includes(name)), data.others,
                     "the calculator's fields the screen has no LabelledField for");
+            // The record, written apart from the page, opens with the
+            // screen's own title (the probe angle's first line is its law).
+            const title = findChild(page, "titleText") || findChild(page, "lawText");
+            compare(calculator.record.split("\n")[0], title.text.trim(), "the record's title is the screen's");
         }
 
         // A name the calculator does not know is said, not dropped silently.
