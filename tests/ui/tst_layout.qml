@@ -195,14 +195,8 @@ Item {
 
         function test_scrollBarCoversNothing(data) {
             const page = pageOf(data.screen, data.width, 600);
-            if (data.fields) {
-                for (const name in data.fields)
-                    typeInto(page, name, data.fields[name]);
-                const button = item(page, "calculateButton");
-                reveal(page, button);
-                mouseClick(button);
-                waitForItemPolished(item(page, "column"));
-            }
+            if (data.fields)
+                calculate(page, data.fields);
             const view = item(page, "scrollView");
             const loader = item(page, "scrollBarLoader");
             tryVerify(() => loader.item !== null, 3000, "the scroll bar is made");

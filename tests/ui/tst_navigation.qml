@@ -10,11 +10,10 @@ Item {
     width: 560
     height: 860
 
-    TestCase {
+    ScreenTestCase {
         id: testCase
 
         name: "Navigation"
-        when: windowShown
 
         Component {
             id: appComponent
@@ -23,12 +22,6 @@ Item {
                 width: root.width
                 height: root.height
             }
-        }
-
-        function stackOf(app) {
-            const stack = findChild(app, "stack");
-            verify(stack, "the page stack");
-            return stack;
         }
 
         function settle(app) {
@@ -44,14 +37,9 @@ Item {
 
         function openFromMenu(app, number) {
             const menu = stackOf(app).currentItem;
-            const button = findChild(menu, "menuButton" + number);
-            verify(button, "menu button " + number);
+            const button = item(menu, "menuButton" + number);
             // The further calculations stand below the footer.
-            const view = findChild(menu, "scrollView");
-            const top = button.mapToItem(view.contentItem, 0, 0).y;
-            if (top + button.height > view.contentY + view.height)
-                view.contentY = Math.min(top - 20, view.contentHeight - view.height);
-            waitForItemPolished(button);
+            reveal(menu, button);
             mouseClick(button);
             settle(app);
         }
