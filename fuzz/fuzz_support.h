@@ -3,6 +3,8 @@
 // format for the calculator targets so that seed inputs can be written by hand.
 #pragma once
 
+#include "screen_lines.h"
+
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -48,6 +50,17 @@ inline bool validUtf8(std::string_view s)
         i += n;
     }
     return true;
+}
+
+// Every line a screen shows, and its record, are UTF-8.
+template <typename State> void checkShownTexts(const State& state)
+{
+    for (const auto& line : State::lines()) {
+        const std::string text = line.textOf(state);
+        check(validUtf8(text), "a shown text is UTF-8", text);
+    }
+    for (const std::string& line : ekhometron::recordOf(state))
+        check(validUtf8(line), "a recorded line is UTF-8", line);
 }
 
 // A calculator script: one step a line. A line starting with a digit d sets

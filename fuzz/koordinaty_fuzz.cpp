@@ -9,6 +9,8 @@
 #include <string>
 
 using namespace fuzzing;
+using ekhometron::lineShown;
+using ekhometron::lineText;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
@@ -45,20 +47,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 check(std::isnan(state.depth), "no H without a count");
             }
         }
-        check(state.reflectionsShown() == !std::isnan(state.reflections),
+        check(lineShown(state, "reflectionsText") == !std::isnan(state.reflections),
               "a count line while it is a number");
-        check(state.reflectionsText().empty() != state.reflectionsShown(), "a shown count says something");
-        if (state.reflectionsShown())
-            check(state.reflectionsText().ends_with(
-                      ": " + std::to_string(static_cast<long long>(state.reflections))),
-                  "the count is shown as a whole number", state.reflectionsText());
-        check(state.depthResultText() == " " + ekhometron::formatDouble(state.depth) + " мм ",
+        check(lineText(state, "reflectionsText").empty() != lineShown(state, "reflectionsText"),
+              "a shown count says something");
+        if (lineShown(state, "reflectionsText"))
+            check(lineText(state, "reflectionsText")
+                      .ends_with(": " + std::to_string(static_cast<long long>(state.reflections))),
+                  "the count is shown as a whole number", lineText(state, "reflectionsText"));
+        check(lineText(state, "depthResult") == " " + ekhometron::formatDouble(state.depth) + " мм ",
               "the box shows the stored H");
-        for (const std::string& text :
-             {state.beamDepthFormulaText(), state.surfaceDistanceFormulaText(), state.reflectionsText(),
-              state.depthResultText(), state.surfaceDistanceResultText(), state.edgeDistanceResultText(),
-              state.halfSkipFormulaText(), state.fullSkipFormulaText()})
-            check(validUtf8(text), "a shown text is UTF-8", text);
+        checkShownTexts(state);
     });
     return 0;
 }

@@ -10,6 +10,11 @@ bool CoefficientBlock::shown() const
     return angle >= kFirstCurveAngle;
 }
 
+std::string CoefficientBlock::leadText() const
+{
+    return std::string(lead) + std::string(leadPadding);
+}
+
 std::string CoefficientBlock::angleText() const
 {
     return " " + std::to_string(angle) + " °" + std::string(anglePadding);
@@ -18,6 +23,13 @@ std::string CoefficientBlock::angleText() const
 std::string CoefficientBlock::coefficientText() const
 {
     return " " + formatDouble(coefficient);
+}
+
+std::vector<std::string> CoefficientBlock::recordLines() const
+{
+    return {std::string(lead) + " " + std::to_string(angle) + " ° " + std::string(verb) + std::string(noun) +
+                formatDouble(coefficient),
+            std::string(source)};
 }
 
 } // namespace ekhometron

@@ -2,6 +2,8 @@
 
 #include "numbers.h"
 
+#include <cmath>
+
 namespace ekhometron {
 
 double decibelMagnitude(double dbDiff)
@@ -30,6 +32,16 @@ std::string sensitivitySentence(double dbDiff, double dbDiffAbs)
     if (dbDiff == 0)
         return "Изменение чувствительности дефектоскопа не требуется";
     return sensitivityChangeText(dbDiff, dbDiffAbs);
+}
+
+bool SensitivityChange::sentenceShown() const
+{
+    return !std::isnan(dbDiff) && (saysNoChange || dbDiff != 0);
+}
+
+std::string SensitivityChange::sentence() const
+{
+    return saysNoChange ? sensitivitySentence(dbDiff, dbDiffAbs) : sensitivityChangeText(dbDiff, dbDiffAbs);
 }
 
 } // namespace ekhometron

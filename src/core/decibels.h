@@ -4,9 +4,9 @@
 
 namespace ekhometron {
 
-// Shared by the two sensitivity calculators. Their result is 20·lg of the
-// required area over the available one: positive means lower the
-// sensitivity, negative means raise it by the magnitude.
+// For the sensitivity calculators. Their result is 20·lg of the required area
+// over the available one: positive means lower the sensitivity, negative
+// means raise it by the magnitude.
 
 // lg x is taken as ln x × log10 e with exactly this constant, not log10(),
 // which may differ in the last bit, and a last bit can move a rounded digit.
@@ -26,5 +26,20 @@ std::string sensitivityChangeText(double dbDiff, double dbDiffAbs);
 // The sentence of a screen that also says when no change is needed: the
 // change for a non-zero dbDiff, "no change" for either zero, empty for NaN.
 std::string sensitivitySentence(double dbDiff, double dbDiffAbs);
+
+// A sensitivity screen's result as it shows it: the decibels in their box
+// and, under them, the sentence, where there is one. No result that is not a
+// number gets a sentence; a screen that says when no change is needed says
+// so for zero, the others say nothing then.
+struct SensitivityChange
+{
+    double dbDiff = 0;
+    double dbDiffAbs = 0;
+    bool saysNoChange = false;
+
+    [[nodiscard]] std::string resultText() const { return decibelResultText(dbDiff); }
+    [[nodiscard]] bool sentenceShown() const;
+    [[nodiscard]] std::string sentence() const;
+};
 
 } // namespace ekhometron

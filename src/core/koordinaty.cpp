@@ -2,6 +2,7 @@
 
 #include "numbers.h"
 #include "screen_fields.h"
+#include "screen_lines.h"
 
 #include <cmath>
 #include <cstdint>
@@ -49,83 +50,88 @@ void KoordinatyPageState::calculate()
     fullSkip = roundFixed((2 * thickness) * std::tan(rad), 2);
 }
 
-std::string KoordinatyPageState::beamDepthFormulaText() const
+namespace {
+
+using S = KoordinatyPageState;
+
+// The count only while it is a number.
+bool reflectionsShown(const S& s)
 {
-    return "h = r * cos α = " + formatDouble(path) + " * cos " + formatDouble(alpha) +
-           "° = " + formatDouble(beamDepth) + " мм";
+    return !std::isnan(s.reflections);
 }
 
-std::string KoordinatyPageState::surfaceDistanceFormulaText() const
-{
-    return "L = r * sin α = " + formatDouble(path) + " * sin " + formatDouble(alpha) +
-           "° = " + formatDouble(surfaceDistance) + " мм";
-}
+constexpr ScreenLine<S> kLines[] = {
+    {.kind = LineKind::heading, .name = "resultHeading", .fixed = kResultsHeading, .gap = LineGap::close},
+    {.kind = LineKind::formula,
+     .name = "beamDepthFormulaText",
+     .text =
+         [](const S& s) {
+             return "h = r * cos α = " + formatDouble(s.path) + " * cos " + formatDouble(s.alpha) +
+                    "° = " + formatDouble(s.beamDepth) + " мм";
+         }},
+    {.kind = LineKind::formula,
+     .name = "surfaceDistanceFormulaText",
+     .text =
+         [](const S& s) {
+             return "L = r * sin α = " + formatDouble(s.path) + " * sin " + formatDouble(s.alpha) +
+                    "° = " + formatDouble(s.surfaceDistance) + " мм";
+         },
+     .gap = LineGap::close},
+    // No count, and no gap, where the wall folds no beam: no thickness, or an
+    // angle past 90°.
+    {.kind = LineKind::caption,
+     .name = "reflectionsText",
+     .text =
+         [](const S& s) {
+             if (!reflectionsShown(s))
+                 return std::string();
+             // A whole number from 0 to 1000: exact in both types.
+             return "Число отражений луча от поверхностей изделия до отражателя: " +
+                    std::to_string(static_cast<std::int64_t>(s.reflections));
+         },
+     .gap = LineGap::close,
+     .shown = reflectionsShown},
+    {.kind = LineKind::caption, .name = "depthCaption", .fixed = "Глубина залегания отражателя H:"},
+    {.kind = LineKind::result,
+     .name = "depthResult",
+     .text = [](const S& s) { return millimetres(s.depth); },
+     .gap = LineGap::close},
+    {.kind = LineKind::caption,
+     .name = "surfaceDistanceCaption",
+     .fixed = "Расстояние по поверхности от точки выхода луча L:"},
+    {.kind = LineKind::result,
+     .name = "surfaceDistanceResult",
+     .text = [](const S& s) { return millimetres(s.surfaceDistance); },
+     .gap = LineGap::close},
+    {.kind = LineKind::caption,
+     .name = "edgeDistanceCaption",
+     .fixed = "Расстояние по поверхности от передней грани ПЭП L - n:"},
+    {.kind = LineKind::result,
+     .name = "edgeDistanceResult",
+     .text = [](const S& s) { return millimetres(s.edgeDistance); },
+     .gap = LineGap::close},
+    {.kind = LineKind::formula,
+     .name = "halfSkipFormulaText",
+     .text =
+         [](const S& s) {
+             return "Половина шага прозвучивания T * tg α = " + formatDouble(s.thickness) + " * tg " +
+                    formatDouble(s.alpha) + "° = " + formatDouble(s.halfSkip) + " мм";
+         }},
+    {.kind = LineKind::formula,
+     .name = "fullSkipFormulaText",
+     .text =
+         [](const S& s) {
+             return "Шаг прозвучивания 2 * T * tg α = 2 * " + formatDouble(s.thickness) + " * tg " +
+                    formatDouble(s.alpha) + "° = " + formatDouble(s.fullSkip) + " мм";
+         },
+     .gap = LineGap::item},
+};
 
-bool KoordinatyPageState::reflectionsShown() const
-{
-    return !std::isnan(reflections);
-}
+} // namespace
 
-std::string KoordinatyPageState::reflectionsText() const
+std::span<const ScreenLine<S>> KoordinatyPageState::lines()
 {
-    if (!reflectionsShown())
-        return {};
-    // A whole number from 0 to 1000: exact in both types.
-    return "Число отражений луча от поверхностей изделия до отражателя: " +
-           std::to_string(static_cast<std::int64_t>(reflections));
-}
-
-std::string KoordinatyPageState::depthResultText() const
-{
-    return millimetres(depth);
-}
-
-std::string KoordinatyPageState::surfaceDistanceResultText() const
-{
-    return millimetres(surfaceDistance);
-}
-
-std::string KoordinatyPageState::edgeDistanceResultText() const
-{
-    return millimetres(edgeDistance);
-}
-
-std::string KoordinatyPageState::halfSkipFormulaText() const
-{
-    return "Половина шага прозвучивания T * tg α = " + formatDouble(thickness) + " * tg " +
-           formatDouble(alpha) + "° = " + formatDouble(halfSkip) + " мм";
-}
-
-std::string KoordinatyPageState::fullSkipFormulaText() const
-{
-    return "Шаг прозвучивания 2 * T * tg α = 2 * " + formatDouble(thickness) + " * tg " +
-           formatDouble(alpha) + "° = " + formatDouble(fullSkip) + " мм";
-}
-
-// The inputs are the stored values through the same number texts the formula
-// lines use, so a field changed since the calculation never reaches the record.
-RecordLines KoordinatyPageState::recordLines() const
-{
-    RecordLines lines{"Координаты отражателя при контроле наклонным ПЭП",
-                      std::string(kInputsHeading),
-                      recordInput("Угол ввода ПЭП α, °", formatDouble(alpha)),
-                      recordInput("Толщина сварного соединения T, мм", formatDouble(thickness)),
-                      recordInput("Расстояние по лучу r, мм", formatDouble(path)),
-                      recordInput("Стрела ПЭП n, мм", formatDouble(arrow)),
-                      std::string(kResultsHeading),
-                      beamDepthFormulaText(),
-                      surfaceDistanceFormulaText()};
-    if (reflectionsShown())
-        lines.push_back(reflectionsText());
-    lines.emplace_back("Глубина залегания отражателя H:");
-    lines.push_back(recordLine(depthResultText()));
-    lines.emplace_back("Расстояние по поверхности от точки выхода луча L:");
-    lines.push_back(recordLine(surfaceDistanceResultText()));
-    lines.emplace_back("Расстояние по поверхности от передней грани ПЭП L - n:");
-    lines.push_back(recordLine(edgeDistanceResultText()));
-    lines.push_back(halfSkipFormulaText());
-    lines.push_back(fullSkipFormulaText());
-    return lines;
+    return kLines;
 }
 
 } // namespace ekhometron

@@ -1,11 +1,13 @@
 #pragma once
 
-#include "record.h"
 #include "screen_fields.h"
+#include "screen_lines.h"
 
 #include <array>
 #include <limits>
+#include <span>
 #include <string>
+#include <string_view>
 
 namespace ekhometron {
 
@@ -17,6 +19,8 @@ namespace ekhometron {
 class KoordinatyPageState
 {
 public:
+    static constexpr std::string_view title = "Координаты отражателя при контроле наклонным ПЭП";
+
     // The texts of the fields, as the operator left them.
     std::string alphaController;
     std::string thicknessController;
@@ -39,31 +43,23 @@ public:
     double halfSkip = 0;
     double fullSkip = 0;
 
-    // The screen's fields, in the order the calculation reads them.
-    static constexpr std::array<ScreenField<KoordinatyPageState>, 4> fields{{
-        {"alpha", &KoordinatyPageState::alphaController, &KoordinatyPageState::alpha},
-        {"thickness", &KoordinatyPageState::thicknessController, &KoordinatyPageState::thickness},
-        {"path", &KoordinatyPageState::pathController, &KoordinatyPageState::path},
-        {"arrow", &KoordinatyPageState::arrowController, &KoordinatyPageState::arrow},
+    using S = KoordinatyPageState;
+    static constexpr std::array<ScreenField<S>, 4> fields{{
+        {"alpha", &S::alphaController, &S::alpha, "Введите угол ввода ПЭП α в градусах",
+         "Угол ввода ПЭП α, °"},
+        {"thickness", &S::thicknessController, &S::thickness, "Введите толщину сварного соединения T в мм",
+         "Толщина сварного соединения T, мм"},
+        {"path", &S::pathController, &S::path,
+         "Введите расстояние по лучу r до отражателя в мм (показание дефектоскопа)",
+         "Расстояние по лучу r, мм"},
+        {"arrow", &S::arrowController, &S::arrow, "Введите стрелу ПЭП n в мм", "Стрела ПЭП n, мм"},
     }};
 
     // Reads the fields, storing each at once; a field that cannot be read
     // ends the calculation and keeps what is stored.
     void calculate();
 
-    std::string beamDepthFormulaText() const;
-    std::string surfaceDistanceFormulaText() const;
-    // The line of the reflections, only while they are a number.
-    bool reflectionsShown() const;
-    std::string reflectionsText() const;
-    std::string depthResultText() const;
-    std::string surfaceDistanceResultText() const;
-    std::string edgeDistanceResultText() const;
-    std::string halfSkipFormulaText() const;
-    std::string fullSkipFormulaText() const;
-
-    // The record of the last calculation.
-    [[nodiscard]] RecordLines recordLines() const;
+    static std::span<const ScreenLine<S>> lines();
 };
 
 } // namespace ekhometron

@@ -1,5 +1,6 @@
 #include "koordinaty.h"
 #include "record.h"
+#include "screen_lines.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,9 @@
 namespace {
 
 using ekhometron::KoordinatyPageState;
+using ekhometron::lineShown;
+using ekhometron::lineText;
+using ekhometron::recordOf;
 
 // What the screen shows, in one value, so a case compares everything at once.
 // The line of the reflections is absent while they are not a number.
@@ -30,14 +34,15 @@ struct Shown
 
 Shown shown(const KoordinatyPageState& state)
 {
-    return {state.beamDepthFormulaText(),
-            state.surfaceDistanceFormulaText(),
-            state.reflectionsShown() ? std::optional(state.reflectionsText()) : std::nullopt,
-            state.depthResultText(),
-            state.surfaceDistanceResultText(),
-            state.edgeDistanceResultText(),
-            state.halfSkipFormulaText(),
-            state.fullSkipFormulaText()};
+    return {lineText(state, "beamDepthFormulaText"),
+            lineText(state, "surfaceDistanceFormulaText"),
+            lineShown(state, "reflectionsText") ? std::optional(lineText(state, "reflectionsText"))
+                                                : std::nullopt,
+            lineText(state, "depthResult"),
+            lineText(state, "surfaceDistanceResult"),
+            lineText(state, "edgeDistanceResult"),
+            lineText(state, "halfSkipFormulaText"),
+            lineText(state, "fullSkipFormulaText")};
 }
 
 void PrintTo(const Shown& s, std::ostream* os)
@@ -221,9 +226,9 @@ TEST(Koordinaty, EdgesOfTheReflections)
     };
     for (const Case& c : cases) {
         const KoordinatyPageState state = calculated(c.typed);
-        EXPECT_EQ(state.beamDepthFormulaText(), c.beamDepthLine) << c.typed;
-        EXPECT_EQ(state.reflectionsText(), count(c.reflections)) << c.typed;
-        EXPECT_EQ(state.depthResultText(), c.depth) << c.typed;
+        EXPECT_EQ(lineText(state, "beamDepthFormulaText"), c.beamDepthLine) << c.typed;
+        EXPECT_EQ(lineText(state, "reflectionsText"), count(c.reflections)) << c.typed;
+        EXPECT_EQ(lineText(state, "depthResult"), c.depth) << c.typed;
     }
 }
 
@@ -231,12 +236,12 @@ TEST(Koordinaty, EdgesOfTheReflections)
 TEST(Koordinaty, SkipsAtNinetyDegrees)
 {
     const KoordinatyPageState state = calculated({"90", "20", "60", "12"});
-    EXPECT_EQ(state.halfSkipFormulaText(),
+    EXPECT_EQ(lineText(state, "halfSkipFormulaText"),
               "Половина шага прозвучивания T * tg α = 20.0 * tg 90.0° = 326624787063907400.0 мм");
-    EXPECT_EQ(state.fullSkipFormulaText(),
+    EXPECT_EQ(lineText(state, "fullSkipFormulaText"),
               "Шаг прозвучивания 2 * T * tg α = 2 * 20.0 * tg 90.0° = 653249574127814800.0 мм");
-    EXPECT_EQ(state.surfaceDistanceResultText(), " 60.0 мм ");
-    EXPECT_EQ(state.edgeDistanceResultText(), " 48.0 мм ");
+    EXPECT_EQ(lineText(state, "surfaceDistanceResult"), " 60.0 мм ");
+    EXPECT_EQ(lineText(state, "edgeDistanceResult"), " 48.0 мм ");
 }
 
 TEST(Koordinaty, AFieldThatCannotBeReadStopsTheCalculationAndKeepsWhatWasStored)
@@ -296,22 +301,22 @@ TEST(Koordinaty, AFieldThatCannotBeReadStopsTheCalculationAndKeepsWhatWasStored)
     KoordinatyPageState state = calculated({"65", "20", "60", "12"});
     enter(state, {"65", "0", "60", ""});
     EXPECT_EQ(state.thickness, 0);
-    EXPECT_EQ(state.reflectionsText(), count(1));
-    EXPECT_EQ(state.depthResultText(), " 14.64 мм ");
+    EXPECT_EQ(lineText(state, "reflectionsText"), count(1));
+    EXPECT_EQ(lineText(state, "depthResult"), " 14.64 мм ");
 }
 
 // A later calculation that folds no beam takes the count away again.
 TEST(Koordinaty, TheCountFollowsEachCalculation)
 {
     KoordinatyPageState state = calculated({"65", "20", "60", "12"});
-    ASSERT_TRUE(state.reflectionsShown());
+    ASSERT_TRUE(lineShown(state, "reflectionsText"));
     enter(state, {"65", "0", "60", "12"});
-    EXPECT_FALSE(state.reflectionsShown());
-    EXPECT_EQ(state.reflectionsText(), "");
-    EXPECT_EQ(state.depthResultText(), " NaN мм ");
+    EXPECT_FALSE(lineShown(state, "reflectionsText"));
+    EXPECT_EQ(lineText(state, "reflectionsText"), "");
+    EXPECT_EQ(lineText(state, "depthResult"), " NaN мм ");
     enter(state, {"45", "10", "50", "8"});
-    EXPECT_EQ(state.reflectionsText(), count(3));
-    EXPECT_EQ(state.depthResultText(), " 4.64 мм ");
+    EXPECT_EQ(lineText(state, "reflectionsText"), count(3));
+    EXPECT_EQ(lineText(state, "depthResult"), " 4.64 мм ");
 }
 
 TEST(Koordinaty, Record)
@@ -320,7 +325,7 @@ TEST(Koordinaty, Record)
     // the calculation.
     KoordinatyPageState state = calculated({"65", "20", "60", "12"});
     type(state.pathController, "70");
-    EXPECT_EQ(ekhometron::joinRecord(state.recordLines()),
+    EXPECT_EQ(ekhometron::joinRecord(recordOf(state)),
               "Координаты отражателя при контроле наклонным ПЭП\n"
               "Исходные данные:\n"
               "Угол ввода ПЭП α, °: 65.0\n"
@@ -342,7 +347,7 @@ TEST(Koordinaty, Record)
 
     // No count where the screen shows none.
     const KoordinatyPageState flat = calculated({"65", "0", "60", "12"});
-    const ekhometron::RecordLines lines = flat.recordLines();
+    const ekhometron::RecordLines lines = recordOf(flat);
     ASSERT_EQ(lines.size(), 17U);
     EXPECT_EQ(lines[8], "L = r * sin α = 60.0 * sin 65.0° = 54.38 мм");
     EXPECT_EQ(lines[9], "Глубина залегания отражателя H:");

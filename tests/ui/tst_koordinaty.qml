@@ -40,7 +40,7 @@ Item {
 
         // What the operator sees: the count is null while it is hidden.
         function shown(page) {
-            const block = item(page, "reflectionsBlock");
+            const block = item(page, "reflectionsTextLine");
             return {
                 beamDepth: item(page, "beamDepthFormulaText").text,
                 surfaceDistanceLine: item(page, "surfaceDistanceFormulaText").text,
@@ -108,21 +108,18 @@ Item {
         // moves up by both, and back down when a count returns.
         function test_theCountTakesNoSpaceWhileHidden() {
             const page = makePage();
+            const count = item(page, "reflectionsTextLine");
+            const caption = item(page, "depthCaptionLine");
             calculate(page, workedFields);
-            const caption = item(page, "depthCaption");
-            const line = item(page, "reflectionsText");
-            waitForItemPolished(item(page, "column"));
-            const withCount = caption.y;
-            const lineHeight = line.height;
-            verify(lineHeight > 0);
+            verify(item(page, "reflectionsText").height > 0);
+            tryVerify(() => count.visible && caption.y === count.y + count.height, 1000,
+                      "H's caption under the count and its gap");
+            compare(count.height, item(page, "reflectionsText").height + Theme.closeGap);
             calculate(page, { thicknessField: "0" });
-            waitForItemPolished(item(page, "column"));
-            compare(item(page, "reflectionsBlock").visible, false);
-            compare(caption.y, withCount - lineHeight - Theme.closeGap);
+            tryVerify(() => !count.visible && caption.y === count.y, 1000, "H's caption where the count was");
             calculate(page, { thicknessField: "20" });
-            waitForItemPolished(item(page, "column"));
             compare(shown(page), workedShown);
-            compare(caption.y, withCount);
+            tryVerify(() => count.visible && caption.y === count.y + count.height, 1000, "and back under it");
         }
 
         // Read in the order α, T, r, n: the fields before an empty one are

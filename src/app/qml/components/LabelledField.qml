@@ -4,13 +4,14 @@ import Ekhometron
 // An instruction over its numeric field, with the gaps around the field. The
 // instruction and the field are named after `name`: "<name>Instruction" and
 // "<name>Field"; a screen reader reads the instruction as the field's name.
-// What is typed is the calculator's field of the same name.
+// What is typed is the calculator's field of the same name, whose row gives
+// the instruction and the filter.
 Column {
     id: block
 
     required property string name
     required property ScreenCalculator calculator
-    required property string instruction
+    property string instruction: calculator.instructionOf(name)
     property alias pattern: field.pattern
     property alias text: field.text
     readonly property alias field: field
@@ -34,6 +35,7 @@ Column {
 
         objectName: block.name + "Field"
         instruction: block.instruction
+        pattern: block.calculator.patternOf(block.name)
         onTextChanged: block.calculator.setFieldText(block.name, text)
     }
     Gap {

@@ -1,4 +1,3 @@
-import QtQuick
 import Ekhometron
 
 // Where an angle probe's reflector lies: its depth along the beam, folded
@@ -8,7 +7,7 @@ import Ekhometron
 ScreenFrame {
     objectName: "KoordinatyPage"
     calculator: calculator
-    firstResult: firstResultLine
+    firstResult: lines.firstResult
     calculateButton: calcButton
 
     KoordinatyCalculator {
@@ -21,110 +20,30 @@ ScreenFrame {
     Gap {}
     InstructionText {
         objectName: "titleText"
-        text: "Координаты отражателя при контроле наклонным ПЭП"
+        text: calculator.title
     }
     Gap {}
     LabelledField {
         name: "alpha"
         calculator: calculator
-        instruction: "Введите угол ввода ПЭП α в градусах"
-        pattern: PatternValidator.UnsignedDecimal
     }
     LabelledField {
         name: "thickness"
         calculator: calculator
-        instruction: "Введите толщину сварного соединения T в мм"
-        pattern: PatternValidator.UnsignedDecimal
     }
     LabelledField {
         name: "path"
         calculator: calculator
-        instruction: "Введите расстояние по лучу r до отражателя в мм (показание дефектоскопа)"
-        pattern: PatternValidator.UnsignedDecimal
     }
     LabelledField {
         name: "arrow"
         calculator: calculator
-        instruction: "Введите стрелу ПЭП n в мм"
-        pattern: PatternValidator.UnsignedDecimal
     }
-    HeadingText {
-        objectName: "resultHeading"
-        text: "Результат:"
-    }
-    Gap {
-        size: Theme.closeGap
-    }
-    FormulaText {
-        id: firstResultLine
+    ScreenLines {
+        id: lines
 
-        objectName: "beamDepthFormulaText"
-        text: calculator.beamDepthFormula
+        calculator: calculator
     }
-    FormulaText {
-        objectName: "surfaceDistanceFormulaText"
-        text: calculator.surfaceDistanceFormula
-    }
-    Gap {
-        size: Theme.closeGap
-    }
-    // No count, and no gap, where the wall folds no beam: no thickness, or an
-    // angle past 90°.
-    Column {
-        objectName: "reflectionsBlock"
-        width: parent ? parent.width : implicitWidth
-        visible: calculator.reflectionsShown
-
-        InstructionText {
-            objectName: "reflectionsText"
-            text: calculator.reflections
-        }
-        Gap {
-            size: Theme.closeGap
-        }
-    }
-    InstructionText {
-        objectName: "depthCaption"
-        text: "Глубина залегания отражателя H:"
-    }
-    ResultBox {
-        objectName: "depthResult"
-        text: calculator.depthResult
-    }
-    Gap {
-        size: Theme.closeGap
-    }
-    InstructionText {
-        objectName: "surfaceDistanceCaption"
-        text: "Расстояние по поверхности от точки выхода луча L:"
-    }
-    ResultBox {
-        objectName: "surfaceDistanceResult"
-        text: calculator.surfaceDistanceResult
-    }
-    Gap {
-        size: Theme.closeGap
-    }
-    InstructionText {
-        objectName: "edgeDistanceCaption"
-        text: "Расстояние по поверхности от передней грани ПЭП L - n:"
-    }
-    ResultBox {
-        objectName: "edgeDistanceResult"
-        text: calculator.edgeDistanceResult
-    }
-    Gap {
-        size: Theme.closeGap
-    }
-    FormulaText {
-        objectName: "halfSkipFormulaText"
-        text: calculator.halfSkipFormula
-    }
-    FormulaText {
-        objectName: "fullSkipFormulaText"
-        text: calculator.fullSkipFormula
-    }
-    Gap {}
     CalculateButton {
         id: calcButton
 
