@@ -6,17 +6,18 @@ import Ekhometron
 NotchCurve {
     id: curve
 
-    required property CurveCalculator calculator
+    // The last calculation's point: the calculator's `curve`.
+    required property curveReading reading
 
     objectName: "coefficientCurve"
     anchors.horizontalCenter: parent ? parent.horizontalCenter : undefined
     width: Math.floor(Math.min(Theme.curveWidth, parent ? parent.width : Theme.curveWidth))
     height: Theme.curveHeight
-    pointShown: calculator.curvePointShown
-    angle: calculator.curveAngle
-    coefficient: calculator.curveCoefficient
-    angleText: calculator.curveAngleText
-    coefficientText: calculator.curveCoefficientText
+    pointShown: reading.shown
+    angle: reading.angle
+    coefficient: reading.coefficient
+    angleText: reading.angleText
+    coefficientText: reading.coefficientText
 
     Accessible.role: Accessible.Graphic
     Accessible.name: "График зависимости коэффициента N от угла ввода ПЭП α (рисунок 22 ГОСТ Р 55724-2013)"

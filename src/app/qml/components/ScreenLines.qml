@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Ekhometron
 
@@ -11,6 +13,7 @@ Column {
     required property ScreenCalculator calculator
     // The first line made from the calculation, which the frame brings into
     // view after a calculation from the keyboard.
+    // (Set by that line once it is made.)
     property Item firstResult: null
 
     objectName: "screenLines"
@@ -26,7 +29,11 @@ Column {
         required property string text
         required property bool shown
         required property var reading
-        readonly property Item piece: loader.item
+        readonly property Item piece: loader.item as Item
+        onPieceChanged: {
+            if (index === lines.calculator.firstResultLine)
+                lines.firstResult = piece;
+        }
 
         // The line with its gap, hidden together: "<name>Line".
         objectName: name + "Line"
@@ -57,12 +64,6 @@ Column {
                 }
                 return null;
             }
-        }
-        Binding {
-            target: lines
-            property: "firstResult"
-            value: line.piece
-            when: line.index === lines.calculator.firstResultLine
         }
         Gap {
             size: line.gap === ScreenCalculator.CloseGap ? Theme.closeGap

@@ -77,6 +77,6 @@ ScreenFrame {
     }
     Gap {}
     CoefficientCurve {
-        calculator: calculator
+        reading: calculator.curve
     }
 }

@@ -123,6 +123,6 @@ ScreenFrame {
     }
     Gap {}
     CoefficientCurve {
-        calculator: calculator
+        reading: calculator.curve
     }
 }

@@ -98,6 +98,6 @@ ScreenFrame {
     }
     Gap {}
     CoefficientCurve {
-        calculator: calculator
+        reading: calculator.curve
     }
 }

@@ -2,6 +2,7 @@
 
 #include "coefficient_block.h"
 #include "curve_point.h"
+#include "readings.h"
 #include "screen_calculator.h"
 #include "utf8.h"
 
@@ -19,6 +20,7 @@ class CurveCalculator : public ekhometron::ScreenCalculator
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("the base of the calculators whose screens show the coefficient curve")
+    Q_PROPERTY(ekhometron::CurveReading curve READ curve NOTIFY changed)
     Q_PROPERTY(bool curvePointShown READ curvePointShown NOTIFY changed)
     Q_PROPERTY(double curveAngle READ curveAngle NOTIFY changed)
     Q_PROPERTY(double curveCoefficient READ curveCoefficient NOTIFY changed)
@@ -31,6 +33,7 @@ class CurveCalculator : public ekhometron::ScreenCalculator
 public:
     using ScreenCalculator::ScreenCalculator;
 
+    CurveReading curve() const { return CurveReading(curvePoint()); }
     bool curvePointShown() const { return curvePoint().shown; }
     double curveAngle() const { return curvePoint().angle; }
     double curveCoefficient() const { return curvePoint().coefficient; }
