@@ -53,6 +53,8 @@ class ScreenCalculator : public QObject
     QML_UNCREATABLE("the base of the calculators, each made inside its page")
     // The screen's title, at the top of the page and of the record.
     Q_PROPERTY(QString title READ title CONSTANT)
+    // "Исходные данные:", over the fields of the screens that have it.
+    Q_PROPERTY(QString inputsHeading READ inputsHeading CONSTANT)
     // The screen's fields, in the order they stand on it.
     Q_PROPERTY(QStringList fieldNames READ fieldNames CONSTANT)
     // What the screen shows under its fields, line by line (ScreenLines.qml).
@@ -89,6 +91,7 @@ public:
     ~ScreenCalculator() override;
 
     QString title() const;
+    static QString inputsHeading() { return toQString(kInputsHeading); }
     QStringList fieldNames() const;
     QAbstractListModel* lines() const;
     int firstResultLine() const;
