@@ -1,10 +1,13 @@
 // Takes a screenshot of every screen of the application: the real window,
 // the real pages, driven through the router and the fields' own texts.
-//   ekhometron_shots [--renderer=software|gpu] OUTPUT_DIR
+//   ekhometron_shots [--renderer=software|gpu] [--tall] OUTPUT_DIR
 // The renderer is the application's default (software) unless given;
-// QT_QUICK_BACKEND, when set, wins as it does for the application.
+// QT_QUICK_BACKEND, when set, wins as it does for the application. Every
+// screen of the list of screens is shot; --tall adds each worked example
+// whole, in both widths, to hold two builds' screens against each other.
 #include "app_driver.h"
 #include "app_setup.h"
+#include "screen_list.h"
 
 #include <QDir>
 #include <QEventLoop>
@@ -21,6 +24,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <map>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -34,8 +39,8 @@ using ekhometron::settle;
 
 struct Shot
 {
-    const char* file;
-    const char* location;
+    std::string file;
+    std::string location;
     int width;
     int height;
     // Fields, by the names of the screen's table of fields, and the texts
@@ -49,62 +54,76 @@ struct Shot
     std::vector<std::pair<const char*, const char*>> fields;
 };
 
-// Every screen, fresh and with a worked example; a new screen adds its own.
+using Fields = std::vector<std::pair<const char*, const char*>>;
+
+// A worked example of each screen that has one, by its route: shot beside
+// the fresh screen of every screen of the list (shotsOfEveryScreen()).
+const std::map<std::string_view, Fields> workedExamples = {
+    {"/ekvivalentarea", {{"angle", "45"}, {"height", "2"}, {"width", "1.5"}}},
+    {"/podborzarubki", {{"area", "2"}, {"@stepDropDown", "0"}, {"angle", "65"}}},
+    {"/sdefekta", {{"area", "2"}, {"difference", "6"}}},
+    {"/zamenasop1", {{"hNorm", "2"}, {"bNorm", "2,5"}, {"hAvail", "1.5"}, {"bAvail", "2"}}},
+    {"/zamenasop2", {{"equivArea", "5"}, {"angle", "50"}, {"hAvail", "2"}, {"bAvail", "1.5"}}},
+    {"/snellius", {{"alpha1", "45"}, {"v1", "3230"}, {"v2", "3130"}}},
+    {"/koordinaty", {{"alpha", "65"}, {"thickness", "20"}, {"path", "60"}, {"arrow", "12"}}},
+    {"/uchetglubiny",
+     {{"equivArea", "5"}, {"depthNorm", "80"}, {"refArea", "3,5"}, {"depthRef", "40"}, {"attenuation", "5"}}},
+    {"/blizhnyayazona", {{"diameter", "12"}, {"frequency", "2.5"}, {"velocity", "5900"}}},
+};
+
+const Fields& worked(std::string_view route)
+{
+    return workedExamples.at(route);
+}
+
+// Every screen of the list fresh, in the menu's width and a narrow one, and
+// its worked example in the narrow one; with `tall`, the worked example also
+// in both widths in a window tall enough for the whole screen.
+std::vector<Shot> shotsOfEveryScreen(bool tall)
+{
+    std::vector<Shot> list;
+    for (const ekhometron::ScreenEntry& screen : ekhometron::screenList) {
+        const std::string name(screen.route.substr(1));
+        const auto file = [&](const char* suffix) { return name + suffix; };
+        list.push_back({file("-fresh-560.png"), std::string(screen.route), 560, 860, {}});
+        list.push_back({file("-fresh-400.png"), std::string(screen.route), 400, 860, {}});
+        const auto example = workedExamples.find(screen.route);
+        if (example == workedExamples.end())
+            continue;
+        list.push_back({file("-worked-400x860.png"), std::string(screen.route), 400, 860, example->second});
+        if (tall) {
+            list.push_back({file("-worked-560.png"), std::string(screen.route), 560, 2000, example->second});
+            list.push_back({file("-worked-400.png"), std::string(screen.route), 400, 2000, example->second});
+        }
+    }
+    return list;
+}
+
+// Shots in states of their own: the menu, popups, buttons' faces, the
+// pictures the README and the tests name.
 const std::vector<Shot> shots = {
     {"menu.png", "/", 560, 860, {}},
     {"menu-narrow.png", "/", 400, 700, {}},
     // The further calculations, below the footer.
     {"menu-end.png", "/", 560, 860, {{"$menuButton9", ""}}},
     {"menu-narrow-end.png", "/", 400, 700, {{"$menuButton9", ""}}},
-    {"ekvivalentarea.png", "/ekvivalentarea", 560, 860, {{"angle", "45"}, {"height", "2"}, {"width", "1.5"}}},
+    {"ekvivalentarea.png", "/ekvivalentarea", 560, 860, worked("/ekvivalentarea")},
     {"ekvivalentarea-fresh.png", "/ekvivalentarea", 560, 860, {}},
     {"podborzarubki.png", "/podborzarubki", 560, 1000, {}},
-    {"podborzarubki-worked.png",
-     "/podborzarubki",
-     560,
-     1500,
-     {{"area", "2"}, {"@stepDropDown", "0"}, {"angle", "65"}}},
-    {"sdefekta.png", "/sdefekta", 560, 1000, {{"area", "2"}, {"difference", "6"}}},
-    {"zamenasop1.png",
-     "/zamenasop1",
-     560,
-     1400,
-     {{"hNorm", "2"}, {"bNorm", "2,5"}, {"hAvail", "1.5"}, {"bAvail", "2"}}},
-    {"zamenasop2.png",
-     "/zamenasop2",
-     560,
-     1300,
-     {{"equivArea", "5"}, {"angle", "50"}, {"hAvail", "2"}, {"bAvail", "1.5"}}},
-    {"ekvivalentarea-curve.png",
-     "/ekvivalentarea",
-     560,
-     1200,
-     {{"angle", "45"}, {"height", "2"}, {"width", "1.5"}}},
-    {"podborzarubki-curve.png",
-     "/podborzarubki",
-     560,
-     1700,
-     {{"area", "2"}, {"@stepDropDown", "0"}, {"angle", "65"}}},
-    {"zamenasop2-curve.png",
-     "/zamenasop2",
-     560,
-     1400,
-     {{"equivArea", "5"}, {"angle", "50"}, {"hAvail", "2"}, {"bAvail", "1.5"}}},
+    {"podborzarubki-worked.png", "/podborzarubki", 560, 1500, worked("/podborzarubki")},
+    {"sdefekta.png", "/sdefekta", 560, 1000, worked("/sdefekta")},
+    {"zamenasop1.png", "/zamenasop1", 560, 1400, worked("/zamenasop1")},
+    {"zamenasop2.png", "/zamenasop2", 560, 1300, worked("/zamenasop2")},
+    {"ekvivalentarea-curve.png", "/ekvivalentarea", 560, 1200, worked("/ekvivalentarea")},
+    {"podborzarubki-curve.png", "/podborzarubki", 560, 1700, worked("/podborzarubki")},
+    {"zamenasop2-curve.png", "/zamenasop2", 560, 1400, worked("/zamenasop2")},
     {"podborzarubki-list.png", "/podborzarubki", 560, 1000, {{"^stepDropDown", ""}}},
     {"ekvivalentarea-menu.png", "/ekvivalentarea", 560, 860, {{"angle", "45"}, {"!angle", ""}}},
-    {"snellius.png", "/snellius", 560, 1900, {{"alpha1", "45"}, {"v1", "3230"}, {"v2", "3130"}}},
+    {"snellius.png", "/snellius", 560, 1900, worked("/snellius")},
     // The further calculations.
     {"koordinaty-fresh.png", "/koordinaty", 560, 1000, {}},
-    {"koordinaty.png",
-     "/koordinaty",
-     560,
-     1000,
-     {{"alpha", "65"}, {"thickness", "20"}, {"path", "60"}, {"arrow", "12"}}},
-    {"koordinaty-narrow.png",
-     "/koordinaty",
-     400,
-     1150,
-     {{"alpha", "65"}, {"thickness", "20"}, {"path", "60"}, {"arrow", "12"}}},
+    {"koordinaty.png", "/koordinaty", 560, 1000, worked("/koordinaty")},
+    {"koordinaty-narrow.png", "/koordinaty", 400, 1150, worked("/koordinaty")},
     // No wall to fold the beam: no line for the reflections.
     {"koordinaty-no-wall.png",
      "/koordinaty",
@@ -112,27 +131,11 @@ const std::vector<Shot> shots = {
      1000,
      {{"alpha", "65"}, {"thickness", "0"}, {"path", "60"}, {"arrow", "12"}}},
     {"uchetglubiny-fresh.png", "/uchetglubiny", 560, 1100, {}},
-    {"uchetglubiny.png",
-     "/uchetglubiny",
-     560,
-     1100,
-     {{"equivArea", "5"}, {"depthNorm", "80"}, {"refArea", "3,5"}, {"depthRef", "40"}, {"attenuation", "5"}}},
-    {"uchetglubiny-narrow.png",
-     "/uchetglubiny",
-     400,
-     1160,
-     {{"equivArea", "5"}, {"depthNorm", "80"}, {"refArea", "3,5"}, {"depthRef", "40"}, {"attenuation", "5"}}},
+    {"uchetglubiny.png", "/uchetglubiny", 560, 1100, worked("/uchetglubiny")},
+    {"uchetglubiny-narrow.png", "/uchetglubiny", 400, 1160, worked("/uchetglubiny")},
     {"blizhnyayazona-fresh.png", "/blizhnyayazona", 560, 900, {}},
-    {"blizhnyayazona.png",
-     "/blizhnyayazona",
-     560,
-     900,
-     {{"diameter", "12"}, {"frequency", "2.5"}, {"velocity", "5900"}}},
-    {"blizhnyayazona-narrow.png",
-     "/blizhnyayazona",
-     400,
-     1000,
-     {{"diameter", "12"}, {"frequency", "2.5"}, {"velocity", "5900"}}},
+    {"blizhnyayazona.png", "/blizhnyayazona", 560, 900, worked("/blizhnyayazona")},
+    {"blizhnyayazona-narrow.png", "/blizhnyayazona", 400, 1000, worked("/blizhnyayazona")},
     // A button of each kind under the pointer, pressed and focused; at rest
     // they are in menu.png and ekvivalentarea-fresh.png.
     {"menu-hovered.png", "/", 560, 860, {{"~menuButton2", ""}}},
@@ -158,6 +161,7 @@ void sendMouse(QQuickWindow* window, QEvent::Type type, QPointF at)
 int main(int argc, char* argv[])
 {
     ekhometron::Renderer renderer = ekhometron::Renderer::Software;
+    bool tall = false;
     const char* outputDir = nullptr;
     bool understood = true;
     for (int i = 1; i < argc && understood; ++i) {
@@ -166,13 +170,15 @@ int main(int argc, char* argv[])
             renderer = ekhometron::Renderer::Gpu;
         else if (argument == "--renderer=software")
             renderer = ekhometron::Renderer::Software;
+        else if (argument == "--tall")
+            tall = true;
         else if (!argument.starts_with("-") && !outputDir)
             outputDir = argv[i];
         else
             understood = false;
     }
     if (!understood || !outputDir) {
-        std::fprintf(stderr, "usage: %s [--renderer=software|gpu] OUTPUT_DIR\n", argv[0]);
+        std::fprintf(stderr, "usage: %s [--renderer=software|gpu] [--tall] OUTPUT_DIR\n", argv[0]);
         return 2;
     }
     ekhometron::useRenderer(renderer);
@@ -189,12 +195,16 @@ int main(int argc, char* argv[])
     QObject* myApp = window->findChild<QObject*>(QStringLiteral("MyApp"));
     auto* router = myApp->property("router").value<QObject*>();
 
+    std::vector<Shot> all = shots;
+    for (Shot& shot : shotsOfEveryScreen(tall))
+        all.push_back(std::move(shot));
     int failures = 0;
-    for (const Shot& shot : shots) {
+    for (const Shot& shot : all) {
         QMetaObject::invokeMethod(router, "navigateTo", Q_ARG(QString, QStringLiteral("/")));
         window->resize(shot.width, shot.height);
         settle(600);
-        QMetaObject::invokeMethod(router, "navigateTo", Q_ARG(QString, QString::fromLatin1(shot.location)));
+        QMetaObject::invokeMethod(router, "navigateTo",
+                                  Q_ARG(QString, QString::fromStdString(shot.location)));
         settle(900);
         QQuickItem* page = currentPage(myApp);
         bool popup = false;
@@ -211,7 +221,7 @@ int main(int argc, char* argv[])
             QObject* contextMenu =
                 field && kind == '!' ? field->findChild<QObject*>(QStringLiteral("contextMenu")) : nullptr;
             if (!field || (kind == '!' && !contextMenu)) {
-                std::fprintf(stderr, "%s: no field %s\n", shot.file, name);
+                std::fprintf(stderr, "%s: no field %s\n", shot.file.c_str(), name);
                 ++failures;
                 continue;
             }
@@ -239,7 +249,7 @@ int main(int argc, char* argv[])
                 auto* view = page->findChild<QQuickItem*>(QStringLiteral("scrollView"));
                 auto* content = view ? view->property("contentItem").value<QQuickItem*>() : nullptr;
                 if (!target || !content) {
-                    std::fprintf(stderr, "%s: nothing to scroll to %s\n", shot.file, name);
+                    std::fprintf(stderr, "%s: nothing to scroll to %s\n", shot.file.c_str(), name);
                     ++failures;
                     continue;
                 }
@@ -275,7 +285,7 @@ int main(int argc, char* argv[])
             sendMouse(window, QEvent::MouseMove, QPointF(-50, -50));
             shown->setFocus(false);
         }
-        const QString path = out.filePath(QString::fromLatin1(shot.file));
+        const QString path = out.filePath(QString::fromStdString(shot.file));
         if (image.isNull() || !image.save(path)) {
             std::fprintf(stderr, "could not save %s\n", qPrintable(path));
             ++failures;

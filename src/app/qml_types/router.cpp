@@ -1,20 +1,30 @@
 #include "router.h"
 
+#include "screen_list.h"
+#include "utf8.h"
+
 #include <QQuickItem>
 #include <QtDebug>
 
 #include <algorithm>
+#include <optional>
 
 namespace ekhometron {
 
 namespace {
 
-const Router::Route* _findRoute(const QString& location)
+// The screen shown at a location: the menu at the root, else the page of the
+// list's screen there; none for a location that is neither.
+std::optional<QString> _screenAt(const QString& location)
 {
-    const auto it =
-        std::find_if(Router::routeTable.begin(), Router::routeTable.end(),
-                     [&](const Router::Route& route) { return location == QLatin1String(route.location); });
-    return it == Router::routeTable.end() ? nullptr : &*it;
+    if (location == QLatin1String("/"))
+        return QStringLiteral("MenuPage");
+    const auto it = std::find_if(screenList.begin(), screenList.end(), [&](const ScreenEntry& screen) {
+        return location == toQString(screen.route);
+    });
+    if (it == screenList.end())
+        return std::nullopt;
+    return toQString(it->page);
 }
 
 } // namespace
@@ -26,14 +36,12 @@ Router::Router(QObject* parent)
 
 QString Router::screen() const
 {
-    const Route* route = _findRoute(m_location);
-    return route ? QString::fromLatin1(route->screen) : QString();
+    return _screenAt(m_location).value_or(QString());
 }
 
 bool Router::navigateTo(const QString& location)
 {
-    const Route* route = _findRoute(location);
-    if (!route) {
+    if (!_screenAt(location)) {
         qWarning("Router: unknown location %s", qPrintable(location));
         return false;
     }

@@ -4,8 +4,6 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
-#include <array>
-
 namespace ekhometron {
 
 class RouterAttached;
@@ -22,26 +20,8 @@ class Router : public QObject
     Q_PROPERTY(QString screen READ screen NOTIFY locationChanged)
 
 public:
-    struct Route
-    {
-        const char* location;
-        const char* screen;
-    };
-    // The root first, then the calculators in menu order: the six, then the
-    // menu's further calculations.
-    static constexpr std::array<Route, 10> routeTable{{
-        {"/", "MenuPage"},
-        {"/ekvivalentarea", "EkvivalentareaPage"},
-        {"/podborzarubki", "PodborZarubkiPage"},
-        {"/sdefekta", "SdefektaPage"},
-        {"/zamenasop1", "Zamenasop1Page"},
-        {"/zamenasop2", "Zamenasop2Page"},
-        {"/snellius", "SnelliusPage"},
-        {"/koordinaty", "KoordinatyPage"},
-        {"/uchetglubiny", "UchetGlubinyPage"},
-        {"/blizhnyayazona", "BlizhnyayaZonaPage"},
-    }};
-
+    // The route table is the root, "/" for the menu, and the list of
+    // screens (screen_list.h).
     explicit Router(QObject* parent = nullptr);
 
     QString location() const { return m_location; }

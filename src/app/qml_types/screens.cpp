@@ -1,0 +1,46 @@
+#include "screens.h"
+
+#include "screen_list.h"
+#include "utf8.h"
+
+#include <QVariantMap>
+
+#include <string>
+
+namespace ekhometron {
+
+namespace {
+
+QVariantMap _entry(const ScreenEntry& screen)
+{
+    return {
+        {QStringLiteral("route"), toQString(screen.route)},
+        {QStringLiteral("page"), toQString(screen.page)},
+        {QStringLiteral("calculator"), toQString(screen.calculator)},
+        {QStringLiteral("section"), toQString(screen.section)},
+        {QStringLiteral("key"), toQString(screen.key)},
+        {QStringLiteral("label"),
+         toQString(std::string(screen.label) + std::string(static_cast<std::size_t>(screen.padding), ' '))},
+    };
+}
+
+} // namespace
+
+QVariantList Screens::all()
+{
+    QVariantList list;
+    for (const ScreenEntry& screen : screenList)
+        list.append(_entry(screen));
+    return list;
+}
+
+QVariantList Screens::inSection(const QString& section)
+{
+    QVariantList list;
+    for (const ScreenEntry& screen : screenList)
+        if (toQString(screen.section) == section)
+            list.append(_entry(screen));
+    return list;
+}
+
+} // namespace ekhometron
