@@ -9,6 +9,13 @@ TestCase {
 
     when: windowShown
 
+    // A QML warning is a fault of the screen: a binding that failed, a
+    // property a page does not have, a field the calculator does not know.
+    // (A test that provokes one says so with ignoreWarning().)
+    function init() {
+        failOnWarning(/.?/);
+    }
+
     function makePage(component) {
         const page = createTemporaryObject(component || pageComponent, parent);
         tryVerify(() => page.visible && page.width > 0);

@@ -232,10 +232,6 @@ Item {
             return (bytes / 1048576).toFixed(1) + " MiB";
         }
 
-        function init() {
-            failOnWarning(/.?/);
-        }
-
         function test_randomRun() {
             const seed = setting("EKHOMETRON_MONKEY_SEED", defaultSeed);
             const actions = setting("EKHOMETRON_MONKEY_ACTIONS", defaultActions);

@@ -1,5 +1,3 @@
-pragma ComponentBehavior: Bound
-
 import QtQuick
 import Ekhometron
 
@@ -19,6 +17,11 @@ Column {
     objectName: "screenLines"
     width: parent ? parent.width : implicitWidth
 
+    // The pieces are made by a Loader, in a context of its own, which Qt 6.4
+    // refuses for components bound to their file (ComponentBehavior: Bound):
+    // so they reach their line, and the line its list, by id, which qmllint
+    // cannot follow into a component.
+    // qmllint disable unqualified
     component ScreenLine: Column {
         id: line
 
@@ -134,6 +137,8 @@ Column {
             }
         }
     }
+
+    // qmllint enable unqualified
 
     Repeater {
         id: repeater
