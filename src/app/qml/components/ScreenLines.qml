@@ -32,6 +32,8 @@ Column {
         required property string text
         required property bool shown
         required property var reading
+        // Whether the record copies it (tests hold the two together).
+        required property bool recorded
         readonly property Item piece: loader.item as Item
         onPieceChanged: {
             if (index === lines.calculator.firstResultLine)

@@ -137,6 +137,8 @@ QVariant ScreenLinesModel::data(const QModelIndex& index, int role) const
         return screen.shown(row);
     case ReadingRole:
         return screen.reading(row);
+    case RecordedRole:
+        return line.recorded;
     default:
         return {};
     }
@@ -145,8 +147,8 @@ QVariant ScreenLinesModel::data(const QModelIndex& index, int role) const
 QHash<int, QByteArray> ScreenLinesModel::roleNames() const
 {
     return {
-        {KindRole, "kind"}, {NameRole, "name"},   {GapRole, "gap"},
-        {TextRole, "text"}, {ShownRole, "shown"}, {ReadingRole, "reading"},
+        {KindRole, "kind"},   {NameRole, "name"},       {GapRole, "gap"},           {TextRole, "text"},
+        {ShownRole, "shown"}, {ReadingRole, "reading"}, {RecordedRole, "recorded"},
     };
 }
 

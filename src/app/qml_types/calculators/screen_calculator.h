@@ -139,6 +139,7 @@ private:
         LineKind kind;
         std::string_view name;
         LineGap gap;
+        bool recorded;
     };
     class Screen
     {
@@ -167,8 +168,8 @@ private:
     ScreenLinesModel* m_lines;
 };
 
-// The lines of a screen as a list model: one row a line, its kind, name and
-// gap fixed, its text, whether it is shown and a special piece's reading
+// The lines of a screen as a list model: one row a line, its kind, name, gap
+// and whether the record copies it fixed, its text, whether it is shown and a special piece's reading
 // read anew after each calculation.
 class ScreenLinesModel : public QAbstractListModel
 {
@@ -184,6 +185,7 @@ public:
         TextRole,
         ShownRole,
         ReadingRole,
+        RecordedRole,
     };
 
     explicit ScreenLinesModel(ScreenCalculator* calculator);
@@ -210,7 +212,8 @@ public:
         for (const ScreenField<State>& row : State::fields)
             fields.push_back({row.name, row.instruction, row.pattern});
         for (const ScreenLine<State>& row : State::lines())
-            lines.push_back({static_cast<LineKind>(row.kind), row.name, static_cast<LineGap>(row.gap)});
+            lines.push_back(
+                {static_cast<LineKind>(row.kind), row.name, static_cast<LineGap>(row.gap), row.recorded});
         if (const std::size_t first = ekhometron::firstResultLine<State>(); first < lines.size())
             firstResultLine = static_cast<int>(first);
     }

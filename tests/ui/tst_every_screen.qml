@@ -1,0 +1,164 @@
+import QtQuick
+import QtTest
+import Ekhometron
+
+// What every screen of the list of screens does alike, screen by screen from
+// that list, so that a new screen is held to it without a line here: its
+// fields stand as their rows say, in order, named by their instructions for
+// a screen reader and walked by Tab; its lines stand as theirs say, each
+// under its name, with its gap, read out as shown; Return in the last field
+// calculates; the copied record is the screen's.
+Item {
+    id: root
+
+    width: 560
+    height: 1400
+
+    ScreenTestCase {
+        id: testCase
+
+        name: "EveryScreen"
+
+        function init_data() {
+            return Screens.all.map(screen => ({ tag: screen.route, screen: screen }));
+        }
+
+        function makeScreen(screen) {
+            const component = Qt.createComponent("qrc:/qt/qml/Ekhometron/pages/" + screen.page + ".qml");
+            compare(component.status, Component.Ready, component.errorString());
+            const page = createTemporaryObject(component, root, { width: root.width, height: root.height });
+            tryVerify(() => page.visible && page.width > 0);
+            waitForItemPolished(item(page, "column"));
+            return page;
+        }
+
+        // The fields typed by the operator, in the table's order: a drop-down's
+        // own field (none of "<name>Field") is chosen instead.
+        function fieldsOf(page) {
+            return page.calculator.fieldNames.map(name => findChild(page, name + "Field")).filter(field => field);
+        }
+
+        // A value each field admits: an angle of the coefficient curve where
+        // that is all it takes.
+        function fillIn(page) {
+            for (const field of fieldsOf(page))
+                typeInto(page, field.objectName, field.pattern === PatternValidator.ProbeAngle ? "45" : "2");
+            const dropDown = findChild(page, "stepDropDown");
+            if (dropDown)
+                dropDown.choose(0);
+        }
+
+        // The screen's lines, in the order its calculator lists them.
+        function linesOf(page) {
+            const lines = item(page, "screenLines");
+            const list = [];
+            for (let i = 0; i < lines.children.length; ++i)
+                if (lines.children[i].objectName.endsWith("Line"))
+                    list.push(lines.children[i]);
+            return list;
+        }
+
+        function gapOf(line) {
+            return line.gap === ScreenCalculator.CloseGap ? Theme.closeGap
+                : line.gap === ScreenCalculator.ItemGap ? Theme.itemGap : 0;
+        }
+
+        function test_theFieldsStandAsTheirRowsSay(data) {
+            const page = makeScreen(data.screen);
+            compare(page.objectName, data.screen.page);
+            // (As Qt writes an object: "ekhometron::KoordinatyCalculator(0x…)".)
+            compare(String(page.calculator).split("(")[0].split("::").pop(), data.screen.calculator);
+            const fields = fieldsOf(page);
+            verify(fields.length > 0);
+            let above = -1;
+            for (const field of fields) {
+                const name = field.objectName.replace(/Field$/, "");
+                const instruction = page.calculator.instructionOf(name);
+                verify(instruction.length > 0, name);
+                compare(item(page, name + "Instruction").text, instruction);
+                compare(field.Accessible.name, instruction, "a screen reader names " + name + " by its instruction");
+                compare(field.pattern, page.calculator.patternOf(name), name);
+                const top = field.mapToItem(item(page, "column"), 0, 0).y;
+                verify(top > above, name + " stands under the field before it");
+                above = top;
+            }
+            // Tab walks them in the same order, whatever stands between.
+            fields[0].forceActiveFocus(Qt.TabFocusReason);
+            const met = [fields[0]];
+            for (let i = 0; i < 4 * fields.length && met.length < fields.length; ++i) {
+                keyClick(Qt.Key_Tab);
+                const next = fields.find(field => field.activeFocus);
+                if (next && next !== met[met.length - 1])
+                    met.push(next);
+            }
+            compare(met.map(field => field.objectName), fields.map(field => field.objectName));
+        }
+
+        function test_theLinesStandAsTheirRowsSay(data) {
+            const page = makeScreen(data.screen);
+            fillIn(page);
+            mouseClick(item(page, "calculateButton"));
+            const lines = linesOf(page);
+            verify(lines.length > 0);
+            compare(item(page, "resultHeading").text, "Результат:");
+            tryVerify(() => {
+                for (let i = 1; i < lines.length; ++i)
+                    if (lines[i].visible && lines[i].y !== lines.slice(0, i).reduce((y, line) => line.visible ? line.y + line.height : y, 0))
+                        return false;
+                return true;
+            }, 1000, "each shown line right under the one before, hidden ones taking no room");
+            for (const line of lines) {
+                if (!line.visible)
+                    continue;
+                const piece = line.piece;
+                compare(line.objectName, line.name + "Line");
+                compare(piece.objectName, line.name);
+                compare(line.height, piece.height + gapOf(line), line.name + ": the line and the gap under it");
+                if (line.kind === ScreenCalculator.Caption || line.kind === ScreenCalculator.Formula
+                    || line.kind === ScreenCalculator.Result || line.kind === ScreenCalculator.Heading) {
+                    compare(piece.text, line.text, line.name);
+                    compare(piece.Accessible.name, line.text, line.name + " is read out as shown");
+                }
+            }
+            verify(page.firstResult !== null, "a result to bring into view");
+        }
+
+        function test_returnInTheLastFieldCalculates(data) {
+            const page = makeScreen(data.screen);
+            fillIn(page);
+            const before = page.calculator.record;
+            const fields = fieldsOf(page);
+            fields[fields.length - 1].forceActiveFocus(Qt.TabFocusReason);
+            keyClick(Qt.Key_Return);
+            verify(page.calculator.record !== before, "calculated");
+        }
+
+        function test_theCopiedRecordIsTheScreens(data) {
+            const page = makeScreen(data.screen);
+            fillIn(page);
+            mouseClick(item(page, "calculateButton"));
+            Clipboard.setText("");
+            keyClick(Qt.Key_C, Qt.ControlModifier | Qt.ShiftModifier);
+            compare(Clipboard.text(), page.calculator.record);
+            const record = page.calculator.record.split("\n");
+            compare(record[0], page.calculator.title.trim());
+            compare(record[1], page.calculator.inputsHeading);
+            const results = record.indexOf("Результат:");
+            compare(results, 2 + page.calculator.fieldNames.length, "a line for every field");
+            // Every line the record copies, in the order the screen shows them.
+            let at = results;
+            for (const line of linesOf(page)) {
+                if (!line.visible || !line.recorded || line.kind === ScreenCalculator.Heading
+                    || line.kind === ScreenCalculator.Table)
+                    continue;
+                const shown = line.kind === ScreenCalculator.Coefficient || line.kind === ScreenCalculator.Decibels
+                    ? null : line.text.trim();
+                if (shown === null)
+                    continue;
+                const found = record.indexOf(shown, at + 1);
+                verify(found > at, line.name + " in the record after what stands above it: " + shown);
+                at = found;
+            }
+        }
+    }
+}
