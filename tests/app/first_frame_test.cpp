@@ -73,7 +73,8 @@ private slots:
         QTRY_VERIFY(frames > 0);
         QVERIFY2(!controlsAtFirstFrame, "the first frame waited for Qt Quick Controls");
         QVERIFY2(!iconAtFirstFrame, "the first frame waited for the window icon");
-        QTRY_VERIFY2(!QGuiApplication::windowIcon().isNull(), "the window icon, once the first frame is shown");
+        QTRY_VERIFY2(!QGuiApplication::windowIcon().isNull(),
+                     "the window icon, once the first frame is shown");
 
         QObject* menu = engine.rootObjects().first()->findChild<QObject*>(QStringLiteral("MenuPage"));
         QVERIFY(menu);
