@@ -4,9 +4,10 @@
 
 namespace ekhometron {
 
-// For the sensitivity calculators. Their result is 20·lg of the required area
-// over the available one: positive means lower the sensitivity, negative
-// means raise it by the magnitude.
+// Shared by the screens that end in a sensitivity change in decibels. Their
+// result starts from 20·lg of the required area over the available one:
+// positive means lower the sensitivity, negative means raise it by the
+// magnitude.
 
 // lg x is taken as ln x × log10 e with exactly this constant, not log10(),
 // which may differ in the last bit, and a last bit can move a rounded digit.

@@ -1,4 +1,4 @@
-#include "box_shadow.h"
+#include "material_look/box_shadow.h"
 #include "shadow_reference.h"
 
 #include <gtest/gtest.h>

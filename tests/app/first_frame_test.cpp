@@ -1,6 +1,7 @@
 // The menu's first frame needs nothing of Qt Quick Controls: the program
 // draws it before their libraries are loaded, and loads them right after it,
 // with the menu's scroll bar, so that the first calculator opens at once.
+// The window is loaded as the program loads it, so this is its start-up.
 #include "app_setup.h"
 
 #include <QGuiApplication>
@@ -50,6 +51,7 @@ private slots:
         ekhometron::setUpEngine(engine);
         std::atomic<int> frames = 0;
         std::atomic<bool> controlsAtFirstFrame = true;
+        std::atomic<bool> iconAtFirstFrame = true;
         // Read as the first frame is drawn, before it is shown: once shown,
         // the menu's own hook starts loading Controls on the loader's thread,
         // which may win against any later look.
@@ -59,15 +61,20 @@ private slots:
             QObject::connect(
                 window, &QQuickWindow::afterRendering, this,
                 [&] {
-                    if (frames++ == 0)
+                    if (frames++ == 0) {
                         controlsAtFirstFrame = loaded(controls);
+                        iconAtFirstFrame = !QGuiApplication::windowIcon().isNull();
+                    }
                 },
                 Qt::DirectConnection);
         });
-        engine.load(QUrl(QString::fromLatin1(ekhometron::mainQmlUrl)));
+        ekhometron::loadMainWindow(engine, false);
         QCOMPARE(engine.rootObjects().size(), 1);
         QTRY_VERIFY(frames > 0);
         QVERIFY2(!controlsAtFirstFrame, "the first frame waited for Qt Quick Controls");
+        QVERIFY2(!iconAtFirstFrame, "the first frame waited for the window icon");
+        QTRY_VERIFY2(!QGuiApplication::windowIcon().isNull(),
+                     "the window icon, once the first frame is shown");
 
         QObject* menu = engine.rootObjects().first()->findChild<QObject*>(QStringLiteral("MenuPage"));
         QVERIFY(menu);

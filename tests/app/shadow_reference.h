@@ -1,6 +1,6 @@
 #pragma once
 
-#include "box_shadow.h"
+#include "material_look/box_shadow.h"
 
 #include <algorithm>
 #include <span>

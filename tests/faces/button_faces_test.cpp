@@ -3,7 +3,7 @@
 // focus ring, and one press for a held key. Run once per scene graph and
 // scale (QT_SCALE_FACTOR; EKHOMETRON_TEST_RENDERER=software|gpu).
 #include "app_setup.h"
-#include "box_shadow.h"
+#include "material_look/box_shadow.h"
 #include "shadow_reference.h"
 
 #include <QGuiApplication>

@@ -17,7 +17,6 @@ Window {
         objectName: "menu"
         y: 160
         width: 500
-        location: "/"
         text: "2. Выбор размеров \"зарубки\""
     }
     // Somewhere for the focus to go.

@@ -22,7 +22,6 @@ Item {
             MenuButton {
                 width: 500
                 text: "2. Выбор размеров \"зарубки\""
-                location: "/"
             }
         }
         Component {

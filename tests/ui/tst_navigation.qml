@@ -221,6 +221,32 @@ Item {
             compare(stackOf(app).currentItem.objectName, "SnelliusPage");
         }
 
+        // A digit opens the calculator of that number from the menu, from the
+        // keypad too, and does nothing with a modifier or while a calculator
+        // is on top, even with the focus off its fields.
+        function test_theDigitKeysWorkOnTheMenuOnly_data() {
+            return [
+                { tag: "2", key: Qt.Key_2, modifiers: Qt.NoModifier, location: "/podborzarubki" },
+                { tag: "keypad 9", key: Qt.Key_9, modifiers: Qt.KeypadModifier, location: "/blizhnyayazona" },
+                { tag: "Alt+3", key: Qt.Key_3, modifiers: Qt.AltModifier, location: "/" },
+            ];
+        }
+
+        function test_theDigitKeysWorkOnTheMenuOnly(data) {
+            const app = makeApp();
+            keyClick(data.key, data.modifiers);
+            settle(app);
+            compare(app.router.location, data.location);
+            if (data.location === "/")
+                return;
+            const page = stackOf(app).currentItem;
+            item(page, "backButton").forceActiveFocus(Qt.TabFocusReason);
+            keyClick(Qt.Key_1);
+            settle(app);
+            compare(app.router.location, data.location);
+            compare(stackOf(app).currentItem, page);
+        }
+
         function test_unknownLocationChangesNothing() {
             const app = makeApp();
             ignoreWarning("Router: unknown location /nowhere");

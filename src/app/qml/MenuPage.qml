@@ -15,6 +15,22 @@ ScreenBody {
 
     scrollBarAfterFirstFrame: true
 
+    // The buttons by their numbers: the digit keys 1 to 9 press them while the
+    // menu is shown. Under a calculator the menu holds no focus, so none of
+    // its keys reach it there.
+    readonly property list<MenuButton> numbered: [button1, button2, button3, button4, button5, button6, button7,
+        button8, button9]
+
+    Keys.onPressed: event => {
+        const index = event.key - Qt.Key_1;
+        const button = index >= 0 && index < numbered.length ? numbered[index] : null;
+        // As a Shortcut takes a digit: on the keypad too, with no other modifier.
+        if (button && button.enabled && (event.modifiers & ~Qt.KeypadModifier) === Qt.NoModifier) {
+            event.accepted = true;
+            button.clicked();
+        }
+    }
+
     Gap {
         size: Theme.closeGap
     }
@@ -53,55 +69,61 @@ ScreenBody {
     }
     Gap {}
     MenuButton {
+        id: button1
+
         objectName: "menuButton1"
-        key: "1"
         text: "1. Эквивалентная площадь \"зарубки\"" + " ".repeat(106)
-        location: "/ekvivalentarea"
+        onClicked: Router.navigateTo("/ekvivalentarea")
     }
     Gap {
         size: Theme.closeGap
     }
     MenuButton {
+        id: button2
+
         objectName: "menuButton2"
-        key: "2"
         text: "2. Выбор размеров \"зарубки\"" + " ".repeat(72)
-        location: "/podborzarubki"
+        onClicked: Router.navigateTo("/podborzarubki")
     }
     Gap {
         size: Theme.closeGap
     }
     MenuButton {
+        id: button3
+
         objectName: "menuButton3"
-        key: "3"
         text: "3. Расчёт эквивалентной площади дефекта, выраженной в децибелах" + " ".repeat(47)
-        location: "/sdefekta"
+        onClicked: Router.navigateTo("/sdefekta")
     }
     Gap {
         size: Theme.closeGap
     }
     MenuButton {
+        id: button4
+
         objectName: "menuButton4"
-        key: "4"
         text: "4. Настройка чувствительности, если \"зарубка\" не соответствует НТД" + " ".repeat(37)
-        location: "/zamenasop1"
+        onClicked: Router.navigateTo("/zamenasop1")
     }
     Gap {
         size: Theme.closeGap
     }
     MenuButton {
+        id: button5
+
         objectName: "menuButton5"
-        key: "5"
         text: "5. Настройка чувствительности по \"зарубке\", если в НТД указана только эквивалентная площадь" + " ".repeat(36)
-        location: "/zamenasop2"
+        onClicked: Router.navigateTo("/zamenasop2")
     }
     Gap {
         size: Theme.closeGap
     }
     MenuButton {
+        id: button6
+
         objectName: "menuButton6"
-        key: "6"
         text: "6. Корректировка угла ввода ПЭП в зависимости от материала объекта контроля" + " ".repeat(36)
-        location: "/snellius"
+        onClicked: Router.navigateTo("/snellius")
     }
     Gap {
         size: Theme.closeGap
@@ -131,28 +153,31 @@ ScreenBody {
     // Padded with blanks as the six are, so that they fill the column and
     // their labels start at the same left edge.
     MenuButton {
+        id: button7
+
         objectName: "menuButton7"
-        key: "7"
         text: "7. Координаты отражателя при контроле наклонным ПЭП" + " ".repeat(60)
-        location: "/koordinaty"
+        onClicked: Router.navigateTo("/koordinaty")
     }
     Gap {
         size: Theme.closeGap
     }
     MenuButton {
+        id: button8
+
         objectName: "menuButton8"
-        key: "8"
         text: "8. Настройка чувствительности с учетом глубины залегания отражателя" + " ".repeat(60)
-        location: "/uchetglubiny"
+        onClicked: Router.navigateTo("/uchetglubiny")
     }
     Gap {
         size: Theme.closeGap
     }
     MenuButton {
+        id: button9
+
         objectName: "menuButton9"
-        key: "9"
         text: "9. Длина ближней зоны и угол раскрытия ПЭП" + " ".repeat(60)
-        location: "/blizhnyayazona"
+        onClicked: Router.navigateTo("/blizhnyayazona")
     }
     Gap {
         size: Theme.closeGap

@@ -16,8 +16,9 @@ Item {
     readonly property bool ready: menu ? menu.backgroundDecoded : false
     readonly property MenuPage menu: stack.depth > 0 ? stack.get(0) as MenuPage : null
 
-    // Whether the last press was a touch, watched from the start: a screen
-    // opened by a touch leaves its fields unfocused (ScreenFrame).
+    // Read by nothing: reading LastInput here makes the singleton at start,
+    // so that it watches the presses from the first (a screen opened by a
+    // touch leaves its fields unfocused: ScreenFrame).
     readonly property bool touchInput: LastInput.touch
 
     // Ctrl+Q: the window closes the program.

@@ -2,17 +2,10 @@
 #include "command_line.h"
 #include "onscreen_keyboard.h"
 #include "standard_streams.h"
-#include "window_fit.h"
 
 #include <QCoreApplication>
-#include <QFontDatabase>
 #include <QGuiApplication>
-#include <QIcon>
-#include <QPixmap>
 #include <QQmlApplicationEngine>
-#include <QQmlComponent>
-#include <QQuickWindow>
-#include <QUrl>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <algorithm>
@@ -56,33 +49,6 @@ int main(int argc, char* argv[])
     QObject::connect(
         &engine, &QQmlApplicationEngine::objectCreationFailed, &app, [] { QCoreApplication::exit(1); },
         Qt::QueuedConnection);
-    engine.setInitialProperties({{QStringLiteral("inWindowKeyboard"), inWindowKeyboard}});
-    // The window icon is no part of the first frame. Read as the PNG it is:
-    // a QIcon made from the file name would try every image plugin on it.
-    // The window's own size where its screen has room, else what fits there,
-    // frame included; once shown, again with the frame the window manager
-    // gave it (X11 tells it only then).
-    QObject::connect(&engine, &QQmlApplicationEngine::objectCreated, &app, [](QObject* root) {
-        if (auto* window = qobject_cast<QQuickWindow*>(root)) {
-            const QSize wanted = window->size();
-            ekhometron::fitToScreen(*window, wanted);
-            QObject::connect(
-                window, &QQuickWindow::frameSwapped, window,
-                [window, wanted] {
-                    ekhometron::fitToScreen(*window, wanted);
-                    QGuiApplication::setWindowIcon(
-                        QIcon(QPixmap(QStringLiteral(":/icons/ekhometron.png"), "PNG")));
-                },
-                Qt::SingleShotConnection);
-        }
-    });
-    // Qt 6.4 has no loadFromModule(); the module's files live under this prefix.
-    const QUrl main(QString::fromLatin1(ekhometron::mainQmlUrl));
-    // Qt's type loader reads the QML and its imports on its own thread while
-    // this one builds the font database, which the menu's first text needs;
-    // load() then takes the types it has read.
-    const QQmlComponent ahead(&engine, main, QQmlComponent::Asynchronous);
-    static_cast<void>(QFontDatabase::families());
-    engine.load(main);
+    ekhometron::loadMainWindow(engine, inWindowKeyboard);
     return app.exec();
 }

@@ -15,14 +15,11 @@ import Ekhometron
 // reader; focused by a press or by Tab, and showing the focus only when it
 // came from the keyboard; a press that turns into a drag of the menu is no
 // click. Its face is theirs, so it answers the pointer, a press, the
-// keyboard's focus and being disabled as they do.
+// keyboard's focus and being disabled as they do. What a click opens, and
+// which key presses it, are the menu's to say.
 Item {
     id: control
 
-    // The location this button opens, and the key that presses it while the
-    // menu is shown.
-    required property string location
-    property string key
     property string text
 
     signal clicked
@@ -59,19 +56,12 @@ Item {
     Accessible.role: Accessible.Button
     Accessible.name: text
 
-    onClicked: Router.navigateTo(location)
     // A screen reader's press action presses the button.
     Accessible.onPressAction: {
         if (enabled)
             clicked();
     }
     ButtonKeys.onActivated: clicked()
-
-    Shortcut {
-        sequence: control.key
-        enabled: control.key.length > 0 && control.visible && control.enabled
-        onActivated: control.clicked()
-    }
 
     TextMetrics {
         id: labelMetrics

@@ -8,9 +8,10 @@
 
 namespace ekhometron {
 
-// The keys that press a button, for every button of ours: Space presses it
-// on its release (held down, the button shows as pressed), Return and Enter
-// at once. A key held down presses once: its repeats (a release and a press
+// The keys that press a button, for every button of ours, the menu's and the
+// calculators': Space presses it on its release (held down, the button shows
+// as pressed), as Qt Quick Controls' buttons take it (qquickabstractbutton.cpp,
+// Qt 6.4.2), Return and Enter at once. A key held down presses once: its repeats (a release and a press
 // each, on X11 and Windows alike) are taken and dropped, where Qt Quick
 // Controls' buttons would be clicked by every one.
 class ButtonKeysAttached : public QObject

@@ -8,7 +8,8 @@ import Ekhometron
 // ends. Both stay within the face's rounded shape (clipRadius), the circle
 // cut to it as it is painted: a clip is a plain rectangle to the software
 // scene graph. Nothing of it is made before it is first needed: the menu's
-// first frame shows six buttons at rest.
+// first frame shows its buttons at rest, and a button never pressed or
+// hovered never makes it.
 Item {
     id: ripple
 
