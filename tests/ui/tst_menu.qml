@@ -97,7 +97,6 @@ Item {
                 const name = "menuButton" + (i + 7);
                 const button = findChild(menu, name);
                 compare(button.text.replace(/ +$/, ""), labels[i]);
-                compare(menu.numbered[i + 6], button, name + " is pressed by its digit");
                 compare(button.Accessible.name, button.text);
                 compare(button.contentItem.color, Theme.blue);
                 compare(button.background.color, Theme.lightBlue);

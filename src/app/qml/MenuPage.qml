@@ -2,10 +2,10 @@ import QtQuick
 import Ekhometron
 
 // The main menu: logo, title, the six calculators and, below the footer, the
-// further calculations, so that nothing of the six moves. Its first frame needs
-// nothing of Qt Quick Controls; they load right after it, on the type
-// loader's thread, with the menu's scroll bar, so that the first calculator
-// opens as quickly as the later ones.
+// further calculations, so that nothing of the six moves: the two sections of
+// the list of screens. Its first frame needs nothing of Qt Quick Controls;
+// they load right after it, on the type loader's thread, with the menu's
+// scroll bar, so that the first calculator opens as quickly as the later ones.
 ScreenBody {
     id: menu
 
@@ -15,19 +15,36 @@ ScreenBody {
 
     scrollBarAfterFirstFrame: true
 
-    // The buttons by their numbers: the digit keys 1 to 9 press them while the
-    // menu is shown. Under a calculator the menu holds no focus, so none of
-    // its keys reach it there.
-    readonly property list<MenuButton> numbered: [button1, button2, button3, button4, button5, button6, button7,
-        button8, button9]
-
+    // A digit presses the button of the screen with that key while the menu
+    // is shown. Under a calculator the menu holds no focus, so none of its
+    // keys reach it there.
     Keys.onPressed: event => {
-        const index = event.key - Qt.Key_1;
-        const button = index >= 0 && index < numbered.length ? numbered[index] : null;
+        const digit = event.key >= Qt.Key_1 && event.key <= Qt.Key_9 ? String(event.key - Qt.Key_0) : "";
+        const screen = digit ? Screens.all.find(entry => entry.key === digit) : undefined;
         // As a Shortcut takes a digit: on the keypad too, with no other modifier.
-        if (button && button.enabled && (event.modifiers & ~Qt.KeypadModifier) === Qt.NoModifier) {
+        if (screen && (event.modifiers & ~Qt.KeypadModifier) === Qt.NoModifier) {
             event.accepted = true;
-            button.clicked();
+            Router.navigateTo(screen.route);
+        }
+    }
+
+    // A screen of the list of screens, and the gap under its button. Each
+    // label is padded with blanks, so that the buttons fill the column and
+    // their labels start at the same left edge.
+    component Entry: Column {
+        id: entry
+
+        required property var modelData
+
+        width: parent ? parent.width : implicitWidth
+
+        MenuButton {
+            objectName: "menuButton" + entry.modelData.number
+            text: entry.modelData.label
+            onClicked: Router.navigateTo(entry.modelData.route)
+        }
+        Gap {
+            size: Theme.closeGap
         }
     }
 
@@ -68,65 +85,9 @@ ScreenBody {
         Accessible.name: text
     }
     Gap {}
-    MenuButton {
-        id: button1
-
-        objectName: "menuButton1"
-        text: "1. Эквивалентная площадь \"зарубки\"" + " ".repeat(106)
-        onClicked: Router.navigateTo("/ekvivalentarea")
-    }
-    Gap {
-        size: Theme.closeGap
-    }
-    MenuButton {
-        id: button2
-
-        objectName: "menuButton2"
-        text: "2. Выбор размеров \"зарубки\"" + " ".repeat(72)
-        onClicked: Router.navigateTo("/podborzarubki")
-    }
-    Gap {
-        size: Theme.closeGap
-    }
-    MenuButton {
-        id: button3
-
-        objectName: "menuButton3"
-        text: "3. Расчёт эквивалентной площади дефекта, выраженной в децибелах" + " ".repeat(47)
-        onClicked: Router.navigateTo("/sdefekta")
-    }
-    Gap {
-        size: Theme.closeGap
-    }
-    MenuButton {
-        id: button4
-
-        objectName: "menuButton4"
-        text: "4. Настройка чувствительности, если \"зарубка\" не соответствует НТД" + " ".repeat(37)
-        onClicked: Router.navigateTo("/zamenasop1")
-    }
-    Gap {
-        size: Theme.closeGap
-    }
-    MenuButton {
-        id: button5
-
-        objectName: "menuButton5"
-        text: "5. Настройка чувствительности по \"зарубке\", если в НТД указана только эквивалентная площадь" + " ".repeat(36)
-        onClicked: Router.navigateTo("/zamenasop2")
-    }
-    Gap {
-        size: Theme.closeGap
-    }
-    MenuButton {
-        id: button6
-
-        objectName: "menuButton6"
-        text: "6. Корректировка угла ввода ПЭП в зависимости от материала объекта контроля" + " ".repeat(36)
-        onClicked: Router.navigateTo("/snellius")
-    }
-    Gap {
-        size: Theme.closeGap
+    Repeater {
+        model: Screens.inSection("main")
+        delegate: Entry {}
     }
     Gap {}
     Text {
@@ -150,36 +111,8 @@ ScreenBody {
     Gap {
         size: Theme.closeGap
     }
-    // Padded with blanks as the six are, so that they fill the column and
-    // their labels start at the same left edge.
-    MenuButton {
-        id: button7
-
-        objectName: "menuButton7"
-        text: "7. Координаты отражателя при контроле наклонным ПЭП" + " ".repeat(60)
-        onClicked: Router.navigateTo("/koordinaty")
-    }
-    Gap {
-        size: Theme.closeGap
-    }
-    MenuButton {
-        id: button8
-
-        objectName: "menuButton8"
-        text: "8. Настройка чувствительности с учетом глубины залегания отражателя" + " ".repeat(60)
-        onClicked: Router.navigateTo("/uchetglubiny")
-    }
-    Gap {
-        size: Theme.closeGap
-    }
-    MenuButton {
-        id: button9
-
-        objectName: "menuButton9"
-        text: "9. Длина ближней зоны и угол раскрытия ПЭП" + " ".repeat(60)
-        onClicked: Router.navigateTo("/blizhnyayazona")
-    }
-    Gap {
-        size: Theme.closeGap
+    Repeater {
+        model: Screens.inSection("further")
+        delegate: Entry {}
     }
 }

@@ -13,7 +13,9 @@ namespace {
 
 QVariantMap _entry(const ScreenEntry& screen)
 {
+    const auto number = static_cast<int>(&screen - screenList.data()) + 1;
     return {
+        {QStringLiteral("number"), number},
         {QStringLiteral("route"), toQString(screen.route)},
         {QStringLiteral("page"), toQString(screen.page)},
         {QStringLiteral("calculator"), toQString(screen.calculator)},

@@ -9,8 +9,9 @@ namespace ekhometron {
 
 // The list of calculator screens (src/screens.json) for QML: the menu's
 // buttons and the tests that go over every screen read it. Each entry is a
-// map of route, page, calculator, section, key ("" for none) and label (with
-// the blanks that pad it on its button).
+// map of number (its place in the list, from 1), route, page, calculator,
+// section, key ("" for none) and label (with the blanks that pad it on its
+// button).
 class Screens : public QObject
 {
     Q_OBJECT
