@@ -8,7 +8,6 @@
 #include "podborzarubki.h"
 #include "record.h"
 #include "sdefekta.h"
-#include "snellius.h"
 #include "zamenasop1.h"
 #include "zamenasop2.h"
 
@@ -129,20 +128,6 @@ RecordLines Zamenasop2PageState::recordLines() const
     if (sentenceShown())
         lines.push_back(recordLine(sentenceText()));
     return lines;
-}
-
-RecordLines SnelliusPageState::recordLines() const
-{
-    return {"Расчет угла ввода ПЭП производится по закону Снеллиуса",
-            std::string(kInputsHeading),
-            recordInput("Угол ввода ПЭП в материале № 1, °", formatDouble(alpha1)),
-            recordInput("Скорость волны в материале № 1, м/с", formatDouble(v1)),
-            recordInput("Скорость волны в материале № 2, м/с", formatDouble(v2)),
-            std::string(kResultsHeading),
-            "Угол ввода ПЭП в материале № 2 составит:",
-            "α₂ = arcsin(v₂ * sin α₁ / v₁) =",
-            recordLine(substitutionText()),
-            recordLine(alpha2ResultText())};
 }
 
 } // namespace ekhometron

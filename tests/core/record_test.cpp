@@ -120,7 +120,7 @@ TEST(Record, ShownLinesOnly)
     type(snellius.v1Controller, "3230");
     type(snellius.v2Controller, "3130");
     snellius.calculate();
-    const RecordLines lines = snellius.recordLines();
+    const RecordLines lines = recordOf(snellius);
     EXPECT_EQ(lines[2], "Угол ввода ПЭП в материале № 1, °: 45.0");
     EXPECT_EQ(lines[3], "Скорость волны в материале № 1, м/с: 3230.0");
     EXPECT_EQ(lines.back(), "43.25 °");
