@@ -5,7 +5,6 @@
 #include "coefficient_block.h"
 #include "ekvivalentarea.h"
 #include "numbers.h"
-#include "podborzarubki.h"
 #include "record.h"
 #include "sdefekta.h"
 #include "zamenasop1.h"
@@ -46,34 +45,6 @@ RecordLines EkvivalentareaPageState::recordLines() const
     lines.push_back(recordLine(formulaText()));
     lines.push_back(recordLine(areaResultText()));
     return lines;
-}
-
-RecordLines PodborZarubkiPageState::recordLines() const
-{
-    RecordLines lines{
-        "Подбор размеров \"зарубки\" для изготовления настроечного образца по известной эквивалентной "
-        "площади и углу ввода ПЭП. (Коэффициенты по ГОСТ Р 55724-2013)",
-        std::string(kInputsHeading),
-        recordInput("Эквивалентная площадь, мм²", formatDouble(equivArea)),
-        recordInput("Шаг по ширине, мм", formatDouble(widthStep)),
-        recordInput(kAngleInput, formatDouble(angle)),
-        std::string(kResultsHeading),
-        recordLine(resultLineText()),
-        "Допустимые значения:"};
-    for (std::string& row : tableRows("."))
-        lines.push_back(std::move(row));
-    return lines;
-}
-
-RecordLines PodborZarubkiPageState::tableRows(std::string_view decimalSeparator) const
-{
-    RecordLines rows;
-    rows.reserve(widths.size());
-    for (std::size_t i = 0; i < widths.size() && i < heights.size(); ++i) {
-        rows.push_back(withDecimalSeparator(formatDouble(widths[i]), decimalSeparator) + "\tмм\t" +
-                       withDecimalSeparator(formatDouble(heights[i]), decimalSeparator) + "\tмм");
-    }
-    return rows;
 }
 
 RecordLines SdefektaPageState::recordLines() const
