@@ -1,8 +1,8 @@
 // The notch-size calculator fed any field texts and drop-down choices in any
 // order of calculations. Script format: fuzz_support.h, with the fields
-// numbered in the order of PodborZarubkiPageState::fields (the drop-down's
-// own text among them), and "s<d>" choosing width step d (0 to 4; anything
-// else: no choice).
+// numbered in the order of PodborZarubkiPageState::fields, the order of the
+// screen (0 the area, 1 the drop-down's own text, 2 the angle), and "s<d>"
+// choosing width step d (0 to 4; anything else: no choice).
 #include "every_candidate.h"
 #include "fuzz_support.h"
 
@@ -12,9 +12,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <sstream>
 
 using namespace fuzzing;
+using ekhometron::lineText;
 using ekhometron::PodborZarubkiPageState;
 
 namespace {
@@ -45,6 +47,11 @@ void checkTable(const PodborZarubkiPageState& state)
             check(state.heights[i] >= state.heights[i - 1], "heights never decreasing", heights[i]);
         }
     }
+    const ekhometron::RecordLines rows = state.tableRows(".");
+    const ekhometron::RecordLines record = ekhometron::recordOf(state);
+    check(record.size() > rows.size() &&
+              std::equal(rows.begin(), rows.end(), record.end() - static_cast<std::ptrdiff_t>(rows.size())),
+          "the record ends with the table's rows");
 }
 
 } // namespace
@@ -83,6 +90,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
               "calculating never changes the inputs");
         check(state.stepCount == 0, "the counter ends at 0");
         checkTable(state);
+        checkShownTexts(state);
         check(lineCount(written) == 0 || lineCount(written) == 4, "four diagnostic lines or none", written);
         if (lineCount(written) == 0)
             check(state.heights.empty(), "no table without a walk");
@@ -129,9 +137,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         PodborZarubkiPageState again = state;
         again.calculate();
         check(again.widths == state.widths && again.heights == state.heights &&
-                  again.resultLineText() == state.resultLineText(),
+                  lineText(again, "resultLine") == lineText(state, "resultLine"),
               "calculating twice gives the same screen");
-        check(validUtf8(state.resultLineText()), "a shown text is UTF-8");
     }
     return 0;
 }

@@ -2,8 +2,10 @@
 
 #include "notch_coefficient.h"
 #include "numbers.h"
+#include "screen_lines.h"
 
 #include <cmath>
+#include <cstddef>
 
 namespace ekhometron {
 
@@ -96,12 +98,6 @@ void PodborZarubkiPageState::calculate()
     writeDiagnosticLine(*m_diagnostics, acceptedWidths);
 }
 
-std::string PodborZarubkiPageState::resultLineText() const
-{
-    return "s/N = " + formatDouble(equivArea) + " / " + formatDouble(coefficient) + " = " +
-           formatDouble(requiredNotchArea) + " мм²";
-}
-
 namespace {
 
 std::vector<std::string> formatted(const std::vector<double>& values)
@@ -123,6 +119,60 @@ std::vector<std::string> PodborZarubkiPageState::widthTexts() const
 std::vector<std::string> PodborZarubkiPageState::heightTexts() const
 {
     return formatted(heights);
+}
+
+RecordLines PodborZarubkiPageState::tableRows(std::string_view decimalSeparator) const
+{
+    RecordLines rows;
+    rows.reserve(widths.size());
+    for (std::size_t i = 0; i < widths.size() && i < heights.size(); ++i) {
+        rows.push_back(withDecimalSeparator(formatDouble(widths[i]), decimalSeparator) + "\tмм\t" +
+                       withDecimalSeparator(formatDouble(heights[i]), decimalSeparator) + "\tмм");
+    }
+    return rows;
+}
+
+namespace {
+
+using S = PodborZarubkiPageState;
+
+// The explanation and the column header only guide the eye on the screen:
+// the record has the formula and the rows without them.
+constexpr ScreenLine<S> kLines[] = {
+    {.kind = LineKind::heading, .name = "resultHeading", .fixed = kResultsHeading, .gap = LineGap::close},
+    {.kind = LineKind::caption,
+     .name = "conversionInstruction",
+     .fixed = "Преобразуем эквивалентную площадь (площадь плоскодонного отверстия) в площадь \"зарубки\" с "
+              "помощью коэффицента",
+     .gap = LineGap::close,
+     .recorded = false},
+    {.kind = LineKind::formula,
+     .name = "resultLine",
+     .text =
+         [](const S& s) {
+             return "s/N = " + formatDouble(s.equivArea) + " / " + formatDouble(s.coefficient) + " = " +
+                    formatDouble(s.requiredNotchArea) + " мм²";
+         },
+     .gap = LineGap::item},
+    {.kind = LineKind::caption,
+     .name = "allowedCaption",
+     .fixed = "Допустимые значения:",
+     .gap = LineGap::close},
+    {.kind = LineKind::caption,
+     .name = "columnHeader",
+     .fixed = "Ширина:      Высота:  ",
+     .gap = LineGap::close,
+     .recorded = false},
+    // Drawn by the page, which also keeps the space under it; the record
+    // keeps the screen's decimal point.
+    {.kind = LineKind::table, .name = "resultTable", .rows = [](const S& s) { return s.tableRows("."); }},
+};
+
+} // namespace
+
+std::span<const ScreenLine<S>> PodborZarubkiPageState::lines()
+{
+    return kLines;
 }
 
 } // namespace ekhometron

@@ -4,11 +4,14 @@
 #include "notch_enumeration.h"
 #include "record.h"
 #include "screen_fields.h"
+#include "screen_lines.h"
+#include "screen_texts.h"
 
 #include <array>
 #include <cstdint>
 #include <optional>
 #include <ostream>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,6 +42,10 @@ double step(ShagiLabel member);
 class PodborZarubkiPageState
 {
 public:
+    static constexpr std::string_view title =
+        "Подбор размеров \"зарубки\" для изготовления настроечного образца по известной эквивалентной "
+        "площади и углу ввода ПЭП. (Коэффициенты по ГОСТ Р 55724-2013) ";
+
     // Above this many candidates the calculation stops with an empty table:
     // the area field takes any number of digits, and the screen must answer
     // at once whatever was typed.
@@ -81,13 +88,21 @@ public:
     std::vector<double> heights;
     std::vector<double> widths;
 
-    // The screen's fields, in the order the calculation reads them; the
-    // drop-down's choice is read in the place of its text.
-    static constexpr std::array<ScreenField<PodborZarubkiPageState>, 3> fields{{
-        {"angle", &PodborZarubkiPageState::angleController, &PodborZarubkiPageState::angle},
-        {"step", &PodborZarubkiPageState::stepController, ScreenField<PodborZarubkiPageState>::Unread{}},
-        {"area", &PodborZarubkiPageState::equivAreaController, &PodborZarubkiPageState::equivArea},
+    // The drop-down's field stands between the area and the angle; its
+    // choice, not its text, is what the calculation reads, and the record
+    // shows the step that choice gave.
+    using S = PodborZarubkiPageState;
+    static constexpr std::array<ScreenField<S>, 3> fields{{
+        {"area", &S::equivAreaController, &S::equivArea,
+         "Введите эквивалентную площадь (площадь плоскодонного отверстия) в мм²",
+         "Эквивалентная площадь, мм²"},
+        {"step", &S::stepController, ScreenField<S>::Chosen{&S::widthStep}, {}, "Шаг по ширине, мм"},
+        {"angle", &S::angleController, &S::angle, kProbeAngleInstruction, kProbeAngleRecordLabel,
+         FieldPattern::probeAngle},
     }};
+    // The angle first: its coefficient stands even when the step or the area
+    // then stops the calculation.
+    static constexpr std::array<std::string_view, 3> readOrder{"angle", "step", "area"};
 
     // A choice in the drop-down (none: no choice); it calculates nothing.
     void selectStep(std::optional<ShagiLabel> member) { selectedStep = member; }
@@ -97,18 +112,18 @@ public:
     // and keeps what is stored, with an emptied table.
     void calculate();
 
-    std::string resultLineText() const;
     // The last calculation's angle and N on the coefficient curve.
     [[nodiscard]] CurvePoint curvePoint() const { return ekhometron::curvePoint(angle, coefficient); }
-    // The table's rows, widest first.
-    std::vector<std::string> widthTexts() const;
-    std::vector<std::string> heightTexts() const;
-
-    // The record of the last calculation (records.cpp).
-    [[nodiscard]] RecordLines recordLines() const;
+    // The table's columns of numbers as the screen shows them, widest first.
+    [[nodiscard]] std::vector<std::string> widthTexts() const;
+    [[nodiscard]] std::vector<std::string> heightTexts() const;
     // The table's rows, a tab between the cells, the numbers written with
     // this decimal separator (the record keeps the screen's ".").
     [[nodiscard]] RecordLines tableRows(std::string_view decimalSeparator) const;
+
+    // What the screen shows under its fields, down to the table, which the
+    // page draws itself after them.
+    static std::span<const ScreenLine<S>> lines();
 
 private:
     std::ostream* m_diagnostics;

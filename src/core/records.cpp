@@ -5,10 +5,8 @@
 #include "coefficient_block.h"
 #include "ekvivalentarea.h"
 #include "numbers.h"
-#include "podborzarubki.h"
 #include "record.h"
 #include "sdefekta.h"
-#include "snellius.h"
 #include "zamenasop1.h"
 #include "zamenasop2.h"
 
@@ -47,34 +45,6 @@ RecordLines EkvivalentareaPageState::recordLines() const
     lines.push_back(recordLine(formulaText()));
     lines.push_back(recordLine(areaResultText()));
     return lines;
-}
-
-RecordLines PodborZarubkiPageState::recordLines() const
-{
-    RecordLines lines{
-        "Подбор размеров \"зарубки\" для изготовления настроечного образца по известной эквивалентной "
-        "площади и углу ввода ПЭП. (Коэффициенты по ГОСТ Р 55724-2013)",
-        std::string(kInputsHeading),
-        recordInput("Эквивалентная площадь, мм²", formatDouble(equivArea)),
-        recordInput("Шаг по ширине, мм", formatDouble(widthStep)),
-        recordInput(kAngleInput, formatDouble(angle)),
-        std::string(kResultsHeading),
-        recordLine(resultLineText()),
-        "Допустимые значения:"};
-    for (std::string& row : tableRows("."))
-        lines.push_back(std::move(row));
-    return lines;
-}
-
-RecordLines PodborZarubkiPageState::tableRows(std::string_view decimalSeparator) const
-{
-    RecordLines rows;
-    rows.reserve(widths.size());
-    for (std::size_t i = 0; i < widths.size() && i < heights.size(); ++i) {
-        rows.push_back(withDecimalSeparator(formatDouble(widths[i]), decimalSeparator) + "\tмм\t" +
-                       withDecimalSeparator(formatDouble(heights[i]), decimalSeparator) + "\tмм");
-    }
-    return rows;
 }
 
 RecordLines SdefektaPageState::recordLines() const
@@ -129,20 +99,6 @@ RecordLines Zamenasop2PageState::recordLines() const
     if (sentenceShown())
         lines.push_back(recordLine(sentenceText()));
     return lines;
-}
-
-RecordLines SnelliusPageState::recordLines() const
-{
-    return {"Расчет угла ввода ПЭП производится по закону Снеллиуса",
-            std::string(kInputsHeading),
-            recordInput("Угол ввода ПЭП в материале № 1, °", formatDouble(alpha1)),
-            recordInput("Скорость волны в материале № 1, м/с", formatDouble(v1)),
-            recordInput("Скорость волны в материале № 2, м/с", formatDouble(v2)),
-            std::string(kResultsHeading),
-            "Угол ввода ПЭП в материале № 2 составит:",
-            "α₂ = arcsin(v₂ * sin α₁ / v₁) =",
-            recordLine(substitutionText()),
-            recordLine(alpha2ResultText())};
 }
 
 } // namespace ekhometron

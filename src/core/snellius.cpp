@@ -2,6 +2,7 @@
 
 #include "numbers.h"
 #include "screen_fields.h"
+#include "screen_lines.h"
 
 #include <cmath>
 
@@ -25,15 +26,32 @@ void SnelliusPageState::calculate()
     alpha2 = roundFixed((std::asin(q) * 180) / _pi, 2);
 }
 
-std::string SnelliusPageState::substitutionText() const
-{
-    return "= arcsin(" + formatDouble(v2) + " * sin( " + formatDouble(alpha1) + " ) / " + formatDouble(v1) +
-           ") = ";
-}
+namespace {
 
-std::string SnelliusPageState::alpha2ResultText() const
+using S = SnelliusPageState;
+
+constexpr ScreenLine<S> kLines[] = {
+    {.kind = LineKind::heading, .name = "resultHeading", .fixed = kResultsHeading, .gap = LineGap::item},
+    {.kind = LineKind::caption, .name = "alpha2Caption", .fixed = "Угол ввода ПЭП в материале № 2 составит:"},
+    {.kind = LineKind::formula, .name = "formulaText", .fixed = "α₂ = arcsin(v₂ * sin α₁ / v₁) ="},
+    {.kind = LineKind::formula,
+     .name = "substitutionText",
+     .text =
+         [](const S& s) {
+             return "= arcsin(" + formatDouble(s.v2) + " * sin( " + formatDouble(s.alpha1) + " ) / " +
+                    formatDouble(s.v1) + ") = ";
+         }},
+    {.kind = LineKind::result,
+     .name = "alpha2Result",
+     .text = [](const S& s) { return " " + formatDouble(s.alpha2) + " °  "; },
+     .gap = LineGap::item},
+};
+
+} // namespace
+
+std::span<const ScreenLine<S>> SnelliusPageState::lines()
 {
-    return " " + formatDouble(alpha2) + " °  ";
+    return kLines;
 }
 
 } // namespace ekhometron

@@ -1,9 +1,10 @@
 #pragma once
 
-#include "record.h"
 #include "screen_fields.h"
+#include "screen_lines.h"
 
 #include <array>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,9 @@ namespace ekhometron {
 class SnelliusPageState
 {
 public:
+    // The law the screen calculates by stands as its title.
+    static constexpr std::string_view title = "Расчет угла ввода ПЭП производится по закону Снеллиуса ";
+
     // The texts of the fields, as the operator left them.
     std::string v1Controller;
     std::string v2Controller;
@@ -26,23 +30,26 @@ public:
     double alpha1 = 0;
     double alpha2 = 0;
 
-    // The screen's fields, in the order the calculation reads them.
-    static constexpr std::array<ScreenField<SnelliusPageState>, 3> fields{{
-        {"v1", &SnelliusPageState::v1Controller, &SnelliusPageState::v1},
-        {"v2", &SnelliusPageState::v2Controller, &SnelliusPageState::v2},
-        {"alpha1", &SnelliusPageState::alpha1Controller, &SnelliusPageState::alpha1},
+    using S = SnelliusPageState;
+    static constexpr std::array<ScreenField<S>, 3> fields{{
+        {"alpha1", &S::alpha1Controller, &S::alpha1,
+         "Введите угол ввода ПЭП в материале № 1 в градусах от 0 до 90.",
+         "Угол ввода ПЭП в материале № 1, °"},
+        {"v1", &S::v1Controller, &S::v1, "Введите скорость ультразвуковой волны в материале № 1 в м/с",
+         "Скорость волны в материале № 1, м/с"},
+        {"v2", &S::v2Controller, &S::v2, "Введите скорость ультразвуковой волны в материале № 2 в м/с",
+         "Скорость волны в материале № 2, м/с"},
     }};
+    // The velocities before the angle, unlike the screen, which asks for the
+    // angle first.
+    static constexpr std::array<std::string_view, 3> readOrder{"v1", "v2", "alpha1"};
 
     // Reads the fields, storing each at once; a field that cannot be read
     // ends the calculation and keeps what is stored. Beyond the critical
     // angle, or with v₁ = 0, α₂ is NaN.
     void calculate();
 
-    std::string substitutionText() const;
-    std::string alpha2ResultText() const;
-
-    // The record of the last calculation (records.cpp).
-    [[nodiscard]] RecordLines recordLines() const;
+    static std::span<const ScreenLine<S>> lines();
 };
 
 // One row of the reference table of sound velocities, in m/s.

@@ -3,6 +3,8 @@
 #include "notch_enumeration.h"
 #include "numbers.h"
 #include "podborzarubki.h"
+#include "record.h"
+#include "screen_lines.h"
 
 #include <gtest/gtest.h>
 
@@ -33,6 +35,8 @@ struct Screen
         state.calculate();
     }
 
+    std::string resultLine() const { return lineText(state, "resultLine"); }
+
     Rows rows() const
     {
         Rows result;
@@ -58,7 +62,7 @@ TEST(PodborZarubki, FirstDisplay)
     EXPECT_EQ(screen.state.equivAreaController, "");
     EXPECT_EQ(screen.state.angleController, "");
     EXPECT_FALSE(screen.state.selectedStep);
-    EXPECT_EQ(screen.state.resultLineText(), "s/N = 0.0 / 0.0 = 0.0 мм²");
+    EXPECT_EQ(screen.resultLine(), "s/N = 0.0 / 0.0 = 0.0 мм²");
     EXPECT_TRUE(screen.state.widthTexts().empty());
     EXPECT_TRUE(screen.state.heightTexts().empty());
 }
@@ -72,7 +76,7 @@ TEST(PodborZarubki, WorkedExample)
     EXPECT_EQ(screen.state.requiredNotchArea, 3.08);
     EXPECT_EQ(screen.state.widthStep, 0.1);
     EXPECT_EQ(screen.state.stepCount, 0);
-    EXPECT_EQ(screen.state.resultLineText(), "s/N = 2.0 / 0.65 = 3.08 мм²");
+    EXPECT_EQ(screen.resultLine(), "s/N = 2.0 / 0.65 = 3.08 мм²");
     EXPECT_EQ(screen.state.candidateWidths.size(), 32u);
     EXPECT_EQ(screen.state.candidateWidths.entries().front().count, 32);
     EXPECT_EQ(screen.state.candidateWidths.entries().back().count, 1);
@@ -92,6 +96,45 @@ TEST(PodborZarubki, WorkedExample)
         "1.3, 1.2, 1.1, 1.0, 0.9, 0.8, 0.7, 0.6, 0.5, 0.4, 0.3, 0.2, 0.1)\n"
         "(1.28, 1.34, 1.4, 1.47, 1.54, 1.62, 1.71, 1.81, 1.93, 2.05, 2.2, 2.37, 2.57, 2.8, 3.08, 3.42)\n"
         "(2.4, 2.3, 2.2, 2.1, 2.0, 1.9, 1.8, 1.7, 1.6, 1.5, 1.4, 1.3, 1.2, 1.1, 1.0, 0.9)\n");
+}
+
+// The record is the screen's lines from the formula on, the inputs in the
+// order the screen asks for them: the explanation over the formula and the
+// column header stay on the screen alone.
+TEST(PodborZarubki, TheRecordOfAWorkedExample)
+{
+    Screen screen;
+    screen.calculate("65", ShagiLabel::three, "2");
+    EXPECT_EQ(joinRecord(recordOf(screen.state)),
+              "Подбор размеров \"зарубки\" для изготовления настроечного образца по известной эквивалентной "
+              "площади и углу ввода ПЭП. (Коэффициенты по ГОСТ Р 55724-2013)\n"
+              "Исходные данные:\n"
+              "Эквивалентная площадь, мм²: 2.0\n"
+              "Шаг по ширине, мм: 0.3\n"
+              "Угол ввода ПЭП, °: 65.0\n"
+              "Результат:\n"
+              "s/N = 2.0 / 0.65 = 3.08 мм²\n"
+              "Допустимые значения:\n"
+              "2.4\tмм\t1.28\tмм\n"
+              "2.1\tмм\t1.47\tмм\n"
+              "1.8\tмм\t1.71\tмм\n"
+              "1.5\tмм\t2.05\tмм\n"
+              "1.2\tмм\t2.57\tмм\n"
+              "0.9\tмм\t3.42\tмм");
+    EXPECT_EQ(lineText(screen.state, "conversionInstruction"),
+              "Преобразуем эквивалентную площадь (площадь плоскодонного отверстия) в площадь \"зарубки\" с "
+              "помощью коэффицента");
+    EXPECT_EQ(lineText(screen.state, "columnHeader"), "Ширина:      Высота:  ");
+
+    // Before any calculation: zeros, and no rows.
+    const Screen fresh;
+    const RecordLines lines = recordOf(fresh.state);
+    ASSERT_EQ(lines.size(), 8u);
+    EXPECT_EQ(lines[2], "Эквивалентная площадь, мм²: 0.0");
+    EXPECT_EQ(lines[3], "Шаг по ширине, мм: 0.0");
+    EXPECT_EQ(lines[4], "Угол ввода ПЭП, °: 0.0");
+    EXPECT_EQ(lines[6], "s/N = 0.0 / 0.0 = 0.0 мм²");
+    EXPECT_EQ(lines[7], "Допустимые значения:");
 }
 
 // Complete walks: the candidates' widths and heights and the offered rows,
@@ -228,7 +271,7 @@ TEST_P(PodborZarubkiStop, EmptyTableAndNoLines)
     }
     screen.calculate(c.angle, c.step, c.area);
 
-    EXPECT_EQ(screen.state.resultLineText(), c.resultLine);
+    EXPECT_EQ(screen.resultLine(), c.resultLine);
     EXPECT_TRUE(screen.state.widths.empty());
     EXPECT_TRUE(screen.state.heights.empty());
     EXPECT_TRUE(screen.state.candidateHeights.empty());
@@ -285,14 +328,14 @@ TEST(PodborZarubki, ChoosingAStepCalculatesNothing)
     Screen screen;
     screen.calculate("65", ShagiLabel::one, "2");
     const Rows rows = screen.rows();
-    const std::string line = screen.state.resultLineText();
+    const std::string line = screen.resultLine();
     const std::string output = screen.out.str();
 
     screen.state.selectStep(ShagiLabel::five);
     EXPECT_EQ(screen.state.selectedStep, ShagiLabel::five);
     EXPECT_EQ(screen.state.widthStep, 0.1);
     EXPECT_EQ(screen.rows(), rows);
-    EXPECT_EQ(screen.state.resultLineText(), line);
+    EXPECT_EQ(screen.resultLine(), line);
     EXPECT_EQ(screen.out.str(), output);
 
     screen.state.calculate();

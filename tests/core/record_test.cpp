@@ -120,7 +120,7 @@ TEST(Record, ShownLinesOnly)
     type(snellius.v1Controller, "3230");
     type(snellius.v2Controller, "3130");
     snellius.calculate();
-    const RecordLines lines = snellius.recordLines();
+    const RecordLines lines = recordOf(snellius);
     EXPECT_EQ(lines[2], "Угол ввода ПЭП в материале № 1, °: 45.0");
     EXPECT_EQ(lines[3], "Скорость волны в материале № 1, м/с: 3230.0");
     EXPECT_EQ(lines.back(), "43.25 °");
@@ -138,7 +138,7 @@ TEST(Record, NotchSizesStepAndTable)
     state.calculate();
     // Chosen after the calculation: the record keeps the step of the table.
     state.selectStep(ShagiLabel::five);
-    const RecordLines lines = state.recordLines();
+    const RecordLines lines = recordOf(state);
     EXPECT_EQ(lines[3], "Шаг по ширине, мм: 0.3");
     EXPECT_EQ(lines[4], "Угол ввода ПЭП, °: 65.0");
     EXPECT_EQ(lines[6], "s/N = 2.0 / 0.65 = 3.08 мм²");
@@ -151,7 +151,7 @@ TEST(Record, NotchSizesStepAndTable)
     // No step: the calculation stops before the table, and says so.
     state.selectStep(std::nullopt);
     state.calculate();
-    const RecordLines stopped = state.recordLines();
+    const RecordLines stopped = recordOf(state);
     EXPECT_EQ(stopped[3], "Шаг по ширине, мм: 0.0");
     EXPECT_EQ(stopped.back(), "Допустимые значения:");
 }

@@ -1,3 +1,5 @@
+#include "record.h"
+#include "screen_lines.h"
 #include "snellius.h"
 
 #include <bit>
@@ -35,8 +37,8 @@ SnelliusPageState calculated(const std::string& alpha1, const std::string& v1, c
 TEST(SnelliusTest, FreshScreenShowsZeros)
 {
     const SnelliusPageState state;
-    EXPECT_EQ(state.substitutionText(), "= arcsin(0.0 * sin( 0.0 ) / 0.0) = ");
-    EXPECT_EQ(state.alpha2ResultText(), " 0.0 °  ");
+    EXPECT_EQ(lineText(state, "substitutionText"), "= arcsin(0.0 * sin( 0.0 ) / 0.0) = ");
+    EXPECT_EQ(lineText(state, "alpha2Result"), " 0.0 °  ");
 }
 
 TEST(SnelliusTest, CompleteCalculations)
@@ -78,9 +80,27 @@ TEST(SnelliusTest, CompleteCalculations)
         SCOPED_TRACE(c.name);
         const SnelliusPageState state = calculated(c.alpha1, c.v1, c.v2);
         EXPECT_TRUE(sameDouble(state.alpha2, c.alpha2));
-        EXPECT_EQ(state.substitutionText(), c.substitution);
-        EXPECT_EQ(state.alpha2ResultText(), c.result);
+        EXPECT_EQ(lineText(state, "substitutionText"), c.substitution);
+        EXPECT_EQ(lineText(state, "alpha2Result"), c.result);
     }
+}
+
+// The record names the inputs in the order the screen asks for them, the
+// angle first, though the calculation reads the velocities first.
+TEST(SnelliusTest, TheRecordOfAWorkedExample)
+{
+    EXPECT_EQ(joinRecord(recordOf(calculated("45", "3230", "3130"))),
+              "Расчет угла ввода ПЭП производится по закону Снеллиуса\n"
+              "Исходные данные:\n"
+              "Угол ввода ПЭП в материале № 1, °: 45.0\n"
+              "Скорость волны в материале № 1, м/с: 3230.0\n"
+              "Скорость волны в материале № 2, м/с: 3130.0\n"
+              "Результат:\n"
+              "Угол ввода ПЭП в материале № 2 составит:\n"
+              "α₂ = arcsin(v₂ * sin α₁ / v₁) =\n"
+              "= arcsin(3130.0 * sin( 45.0 ) / 3230.0) =\n"
+              "43.25 °");
+    EXPECT_EQ(recordOf(calculated("80", "3130", "3230")).back(), "NaN °");
 }
 
 TEST(SnelliusTest, AnglesAboveNinetyAreTakenAsTheyCome)
@@ -133,8 +153,8 @@ TEST(SnelliusTest, UnreadableFieldStopsSilently)
         EXPECT_TRUE(sameDouble(state.v2, c.storedV2));
         EXPECT_TRUE(sameDouble(state.alpha1, 45));
         EXPECT_TRUE(sameDouble(state.alpha2, 43.25));
-        EXPECT_EQ(state.substitutionText(), c.substitution);
-        EXPECT_EQ(state.alpha2ResultText(), " 43.25 °  ");
+        EXPECT_EQ(lineText(state, "substitutionText"), c.substitution);
+        EXPECT_EQ(lineText(state, "alpha2Result"), " 43.25 °  ");
         EXPECT_EQ(state.alpha1Controller, c.alpha1) << "the fields stay as typed";
     }
 }

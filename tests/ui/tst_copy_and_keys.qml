@@ -240,8 +240,11 @@ Item {
             keyClick(Qt.Key_Return);
             verify(result.text !== before, "calculated: " + result.text);
             waitForItemPolished(item(page, "column"));
-            const top = result.mapToItem(view, 0, 0).y;
-            verify(top >= 0 && top + result.height <= view.height, "the first result in view: " + top);
+            // (Brought into view once the lines, a column of their own, have
+            // laid out: a frame later, when only they changed.)
+            const topOfResult = () => result.mapToItem(view, 0, 0).y;
+            tryVerify(() => topOfResult() >= 0 && topOfResult() + result.height <= view.height, 1000,
+                      "the first result in view");
             verify(last.activeFocus, "the focus stays");
 
             Clipboard.setText("");

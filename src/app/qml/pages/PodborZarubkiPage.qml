@@ -7,7 +7,7 @@ ScreenFrame {
 
     objectName: "PodborZarubkiPage"
     calculator: calculator
-    firstResult: firstResultLine
+    firstResult: lines.firstResult
     calculateButton: calcButton
 
     PodborZarubkiCalculator {
@@ -20,12 +20,12 @@ ScreenFrame {
     Gap {}
     InstructionText {
         objectName: "titleText"
-        text: "Подбор размеров \"зарубки\" для изготовления настроечного образца по известной эквивалентной площади и углу ввода ПЭП. (Коэффициенты по ГОСТ Р 55724-2013) "
+        text: calculator.title
     }
     Gap {}
     HeadingText {
         objectName: "inputHeading"
-        text: "Исходные данные:"
+        text: calculator.inputsHeading
     }
     Gap {
         size: Theme.closeGap
@@ -33,8 +33,6 @@ ScreenFrame {
     LabelledField {
         name: "area"
         calculator: calculator
-        instruction: "Введите эквивалентную площадь (площадь плоскодонного отверстия) в мм²"
-        pattern: PatternValidator.UnsignedDecimal
         gapAbove: Theme.closeGap
     }
     InstructionText {
@@ -60,45 +58,14 @@ ScreenFrame {
     LabelledField {
         name: "angle"
         calculator: calculator
-        instruction: "Введите угол ввода ПЭП в градусах. От 38 до 75 градусов."
-        pattern: PatternValidator.ProbeAngle
         gapAbove: Theme.closeGap
     }
-    HeadingText {
-        objectName: "resultHeading"
-        text: "Результат:"
-    }
-    Gap {
-        size: Theme.closeGap
-    }
-    InstructionText {
-        objectName: "conversionInstruction"
-        text: "Преобразуем эквивалентную площадь (площадь плоскодонного отверстия) в площадь \"зарубки\" с помощью коэффицента"
-    }
-    Gap {
-        size: Theme.closeGap
-    }
-    FormulaText {
-        id: firstResultLine
+    ScreenLines {
+        id: lines
 
-        objectName: "resultLine"
-        text: calculator.resultLine
+        calculator: calculator
     }
-    Gap {}
-    InstructionText {
-        objectName: "allowedCaption"
-        text: "Допустимые значения:"
-    }
-    Gap {
-        size: Theme.closeGap
-    }
-    InstructionText {
-        objectName: "columnHeader"
-        text: "Ширина:      Высота:  "
-    }
-    Gap {
-        size: Theme.closeGap
-    }
+    // The table the lines end with, drawn here, with the space under it.
     ResultTable {
         objectName: "resultTable"
         view: page.view

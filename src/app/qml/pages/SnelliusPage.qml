@@ -6,7 +6,7 @@ import Ekhometron
 ScreenFrame {
     objectName: "SnelliusPage"
     calculator: calculator
-    firstResult: firstResultLine
+    firstResult: lines.firstResult
     inset: Theme.wideFrameInset
     calculateButton: calcButton
 
@@ -23,7 +23,7 @@ ScreenFrame {
     Gap {}
     InstructionText {
         objectName: "lawText"
-        text: "Расчет угла ввода ПЭП производится по закону Снеллиуса "
+        text: calculator.title
     }
     Gap {}
     InstructionText {
@@ -34,48 +34,23 @@ ScreenFrame {
     LabelledField {
         name: "alpha1"
         calculator: calculator
-        instruction: "Введите угол ввода ПЭП в материале № 1 в градусах от 0 до 90."
-        pattern: PatternValidator.UnsignedDecimal
     }
     LabelledField {
         name: "v1"
         calculator: calculator
-        instruction: "Введите скорость ультразвуковой волны в материале № 1 в м/с"
-        pattern: PatternValidator.UnsignedDecimal
     }
     LabelledField {
         name: "v2"
         calculator: calculator
-        instruction: "Введите скорость ультразвуковой волны в материале № 2 в м/с"
-        pattern: PatternValidator.UnsignedDecimal
     }
     Gap {
         size: Theme.closeGap
     }
-    HeadingText {
-        objectName: "resultHeading"
-        text: "Результат:"
-    }
-    Gap {}
-    InstructionText {
-        objectName: "alpha2Caption"
-        text: "Угол ввода ПЭП в материале № 2 составит:"
-    }
-    FormulaText {
-        objectName: "formulaText"
-        text: "α₂ = arcsin(v₂ * sin α₁ / v₁) ="
-    }
-    FormulaText {
-        id: firstResultLine
+    ScreenLines {
+        id: lines
 
-        objectName: "substitutionText"
-        text: calculator.substitution
+        calculator: calculator
     }
-    ResultBox {
-        objectName: "alpha2Result"
-        text: calculator.alpha2Result
-    }
-    Gap {}
     CalculateButton {
         id: calcButton
 

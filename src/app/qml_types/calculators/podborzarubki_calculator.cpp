@@ -9,8 +9,7 @@
 namespace ekhometron {
 
 PodborZarubkiCalculator::PodborZarubkiCalculator(QObject* parent)
-    : CurveCalculator(parent)
-    , m_state(std::cout)
+    : ScreenCalculator(std::in_place_type<PodborZarubkiPageState>, parent, std::cout)
 {
 }
 
@@ -25,21 +24,15 @@ QStringList PodborZarubkiCalculator::stepLabels()
 void PodborZarubkiCalculator::selectStep(int index)
 {
     if (index >= 0 && index < static_cast<int>(shagiLabels.size()))
-        m_state.selectStep(shagiLabels[static_cast<std::size_t>(index)]);
+        state<PodborZarubkiPageState>().selectStep(shagiLabels[static_cast<std::size_t>(index)]);
     else
-        m_state.selectStep(std::nullopt);
+        state<PodborZarubkiPageState>().selectStep(std::nullopt);
 }
 
 QString PodborZarubkiCalculator::spreadsheetTable() const
 {
-    return toQString(joinRecord(m_state.tableRows(toStdString(QLocale::system().decimalPoint()))));
-}
-
-void PodborZarubkiCalculator::run()
-{
-    m_state.calculate();
-    m_widths = toQStringList(m_state.widthTexts());
-    m_heights = toQStringList(m_state.heightTexts());
+    return toQString(
+        joinRecord(state<PodborZarubkiPageState>().tableRows(toStdString(QLocale::system().decimalPoint()))));
 }
 
 } // namespace ekhometron

@@ -1,5 +1,7 @@
 #include "snellius_calculator.h"
 
+#include "utf8.h"
+
 #include <QStringList>
 
 namespace ekhometron {
