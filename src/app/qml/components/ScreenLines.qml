@@ -29,7 +29,10 @@ Column {
         required property string text
         required property bool shown
         required property var reading
-        readonly property Item piece: loader.item as Item
+        // The piece its kind draws, made with the line. (Made by
+        // createObject: Qt 6.4's Loader gives what it makes a context of
+        // its own, and a component of this bound file refuses that.)
+        property Item piece: null
         onPieceChanged: {
             if (index === lines.calculator.firstResultLine)
                 lines.firstResult = piece;
@@ -40,30 +43,39 @@ Column {
         width: lines.width
         visible: shown && kind !== ScreenCalculator.Table
 
+        Component.onCompleted: {
+            const made = pieceComponent();
+            if (made)
+                piece = made.createObject(holder) as Item;
+        }
+
+        function pieceComponent(): Component {
+            switch (kind) {
+            case ScreenCalculator.Heading:
+                return heading;
+            case ScreenCalculator.Caption:
+                return caption;
+            case ScreenCalculator.Formula:
+                return formula;
+            case ScreenCalculator.Result:
+                return result;
+            case ScreenCalculator.Coefficient:
+                return coefficient;
+            case ScreenCalculator.Decibels:
+                return decibels;
+            }
+            return null;
+        }
+
         // As large as the piece, which keeps within the column and centres
         // itself in it as every item of a screen does.
-        Loader {
-            id: loader
+        Item {
+            id: holder
 
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.alignWhenCentered: false
-            sourceComponent: {
-                switch (line.kind) {
-                case ScreenCalculator.Heading:
-                    return heading;
-                case ScreenCalculator.Caption:
-                    return caption;
-                case ScreenCalculator.Formula:
-                    return formula;
-                case ScreenCalculator.Result:
-                    return result;
-                case ScreenCalculator.Coefficient:
-                    return coefficient;
-                case ScreenCalculator.Decibels:
-                    return decibels;
-                }
-                return null;
-            }
+            width: line.piece ? line.piece.width : 0
+            height: line.piece ? line.piece.height : 0
         }
         Gap {
             size: line.gap === ScreenCalculator.CloseGap ? Theme.closeGap
