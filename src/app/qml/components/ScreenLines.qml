@@ -140,9 +140,7 @@ Column {
             DecibelResult {
                 objectName: line.name
                 width: line.width
-                result: line.reading.result
-                sentence: line.reading.sentence
-                sentenceShown: line.reading.sentenceShown
+                reading: line.reading
             }
         }
     }
