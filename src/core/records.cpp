@@ -7,7 +7,6 @@
 #include "numbers.h"
 #include "podborzarubki.h"
 #include "record.h"
-#include "sdefekta.h"
 #include "snellius.h"
 #include "zamenasop1.h"
 #include "zamenasop2.h"
@@ -75,19 +74,6 @@ RecordLines PodborZarubkiPageState::tableRows(std::string_view decimalSeparator)
                        withDecimalSeparator(formatDouble(heights[i]), decimalSeparator) + "\tмм");
     }
     return rows;
-}
-
-RecordLines SdefektaPageState::recordLines() const
-{
-    return {"Расчёт эквивалентной площади дефекта, выраженной в децибелах.",
-            std::string(kInputsHeading),
-            recordInput("Эквивалентная площадь искомого дефекта S, мм²", formatDouble(area)),
-            recordInput("Разница dA, дБ", formatDouble(difference)),
-            std::string(kResultsHeading),
-            "Sрасчет = Sисходн * 10 (степень-(dA/20)) =",
-            recordLine(substitutionText()),
-            "Размер обнаруженного дефекта, мм²",
-            recordLine(detectedAreaResultText())};
 }
 
 RecordLines Zamenasop1PageState::recordLines() const

@@ -104,7 +104,7 @@ TEST(Record, ShownLinesOnly)
     type(sdefekta.areaController, "2");
     type(sdefekta.differenceController, "-6");
     sdefekta.calculate();
-    EXPECT_EQ(joinRecord(sdefekta.recordLines()),
+    EXPECT_EQ(joinRecord(recordOf(sdefekta)),
               "Расчёт эквивалентной площади дефекта, выраженной в децибелах.\n"
               "Исходные данные:\n"
               "Эквивалентная площадь искомого дефекта S, мм²: 2.0\n"
