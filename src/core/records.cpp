@@ -8,7 +8,6 @@
 #include "podborzarubki.h"
 #include "record.h"
 #include "snellius.h"
-#include "zamenasop1.h"
 #include "zamenasop2.h"
 
 #include <cstddef>
@@ -74,25 +73,6 @@ RecordLines PodborZarubkiPageState::tableRows(std::string_view decimalSeparator)
                        withDecimalSeparator(formatDouble(heights[i]), decimalSeparator) + "\tмм");
     }
     return rows;
-}
-
-RecordLines Zamenasop1PageState::recordLines() const
-{
-    RecordLines lines{"Замена настроечного образца с одной \"зарубкой\" на настроечный образец с другой "
-                      "\"зарубкой\", без учета глубины залегания \"зарубки\".",
-                      std::string(kInputsHeading),
-                      recordInput("Высота нормативной «зарубки» h, мм", formatDouble(hNorm)),
-                      recordInput("Ширина нормативной «зарубки» b, мм", formatDouble(bNorm)),
-                      recordInput("Высота «зарубки» образца h, мм", formatDouble(hAvail)),
-                      recordInput("Ширина «зарубки» образца b, мм", formatDouble(bAvail)),
-                      std::string(kResultsHeading),
-                      recordLine(ratioFormulaText()),
-                      recordLine(areaRatioFormulaText()),
-                      recordLine(lgRatioFormulaText()),
-                      recordLine(dbDiffResultText())};
-    if (sentenceShown())
-        lines.push_back(recordLine(sentenceText()));
-    return lines;
 }
 
 RecordLines Zamenasop2PageState::recordLines() const

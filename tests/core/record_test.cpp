@@ -98,7 +98,7 @@ TEST(Record, ShownLinesOnly)
          {&equal.hNormController, &equal.bNormController, &equal.hAvailController, &equal.bAvailController})
         type(*field, "2");
     equal.calculate();
-    EXPECT_EQ(equal.recordLines().back(), "0.0 дБ");
+    EXPECT_EQ(recordOf(equal).back(), "0.0 дБ");
 
     SdefektaPageState sdefekta;
     type(sdefekta.areaController, "2");
