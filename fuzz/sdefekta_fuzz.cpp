@@ -1,11 +1,15 @@
 // The defect-area calculator fed any field texts in any order of
 // calculations (script format: fuzz_support.h; the fields numbered in the
-// order of SdefektaPageState::fields).
+// order of SdefektaPageState::fields, the order they stand on the screen).
 #include "fuzz_support.h"
 
+#include "numbers.h"
 #include "sdefekta.h"
 
+#include <string>
+
 using namespace fuzzing;
+using ekhometron::lineText;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
@@ -16,11 +20,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     frame.play(data, size, state, [&](bool complete) {
         if (complete)
             checkRounded(state.detectedArea, 4, "the defect area is rounded to 4 places");
-        for (const std::string& text : {state.substitutionText(), state.detectedAreaResultText()})
-            check(validUtf8(text), "a shown text is UTF-8", text);
-        check(state.detectedAreaResultText().find(ekhometron::formatDouble(state.detectedArea)) !=
+        check(lineText(state, "detectedAreaResult").find(ekhometron::formatDouble(state.detectedArea)) !=
                   std::string::npos,
               "the result box shows the stored area");
+        checkShownTexts(state);
     });
     return 0;
 }

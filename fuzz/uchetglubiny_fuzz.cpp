@@ -1,21 +1,29 @@
 // The sensitivity setting with regard to depth fed any field texts in any
 // order of calculations (script format: fuzz_support.h; the fields numbered
-// in the order of UchetGlubinyPageState::fields).
+// in the order of UchetGlubinyPageState::fields, the order they stand on the
+// screen and are read in).
 #include "fuzz_support.h"
 
+#include "decibels.h"
 #include "numbers.h"
+#include "record.h"
 #include "uchetglubiny.h"
 
 #include <cmath>
+#include <string>
 
 using namespace fuzzing;
+using ekhometron::SensitivityChange;
+using ekhometron::UchetGlubinyPageState;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    ekhometron::UchetGlubinyPageState state;
+    UchetGlubinyPageState state;
     Frame frame(state);
     frame.results(
         {&state.areaTerm, &state.distanceTerm, &state.attenuationTerm, &state.dbDiff, &state.dbDiffAbs});
+    const auto* decibels = ekhometron::lineNamed<UchetGlubinyPageState>("dbDiff");
+    check(decibels && decibels->decibels, "the screen has its decibel line");
 
     frame.play(data, size, state, [&](bool complete) {
         if (complete) {
@@ -27,15 +35,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                   "the result is made of the terms as shown");
             checkMagnitude(state.dbDiff, state.dbDiffAbs);
         }
-        check(state.sentenceShown() == !std::isnan(state.dbDiff), "a sentence unless the result is NaN");
-        if (state.sentenceShown())
-            check(!state.sentenceText().empty(), "a shown sentence says something");
-        for (const std::string& text :
-             {state.areaFormulaText(), state.distanceFormulaText(), state.attenuationFormulaText(),
-              state.dbDiffFormulaText(), state.dbDiffResultText(), state.sentenceText()})
+        const SensitivityChange change = decibels->decibels(state);
+        check(change.sentenceShown() == !std::isnan(state.dbDiff), "a sentence unless the result is NaN");
+        if (change.sentenceShown())
+            check(!change.sentence().empty(), "a shown sentence says something");
+        for (const std::string& text : {change.resultText(), change.sentence()})
             check(validUtf8(text), "a shown text is UTF-8", text);
-        for (const std::string& line : state.recordLines())
-            check(validUtf8(line), "a record line is UTF-8", line);
+        check(ekhometron::recordOf(state).back() ==
+                  ekhometron::recordLine(change.sentenceShown() ? change.sentence() : change.resultText()),
+              "the record ends as the screen does");
+        checkShownTexts(state);
     });
     return 0;
 }

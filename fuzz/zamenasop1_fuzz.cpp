@@ -1,19 +1,28 @@
 // The sensitivity correction for a non-conforming notch fed any field texts
 // in any order of calculations (script format: fuzz_support.h; the fields
-// numbered in the order of Zamenasop1PageState::fields).
+// numbered in the order of Zamenasop1PageState::fields, the order they stand
+// on the screen: the normative notch, then the available one).
 #include "fuzz_support.h"
 
+#include "decibels.h"
+#include "numbers.h"
+#include "record.h"
 #include "zamenasop1.h"
 
 #include <cmath>
+#include <string>
 
 using namespace fuzzing;
+using ekhometron::SensitivityChange;
+using ekhometron::Zamenasop1PageState;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    ekhometron::Zamenasop1PageState state;
+    Zamenasop1PageState state;
     Frame frame(state);
     frame.results({&state.areaRatio, &state.lgRatio, &state.dbDiff, &state.dbDiffAbs});
+    const auto* decibels = ekhometron::lineNamed<Zamenasop1PageState>("dbDiff");
+    check(decibels && decibels->decibels, "the screen has its decibel line");
 
     frame.play(data, size, state, [&](bool complete) {
         if (complete) {
@@ -22,16 +31,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             checkRounded(state.dbDiff, 2, "the decibels are rounded to 2 places");
             checkMagnitude(state.dbDiff, state.dbDiffAbs);
         }
-        check(state.sentenceShown() == (!std::isnan(state.dbDiff) && state.dbDiff != 0),
+        const SensitivityChange change = decibels->decibels(state);
+        check(change.sentenceShown() == (!std::isnan(state.dbDiff) && state.dbDiff != 0),
               "a sentence exactly when the sensitivity changes");
-        if (state.sentenceShown())
-            check(state.sentenceText().find(ekhometron::formatDouble(std::fabs(state.dbDiff))) !=
+        if (change.sentenceShown())
+            check(change.sentence().find(ekhometron::formatDouble(std::fabs(state.dbDiff))) !=
                       std::string::npos,
-                  "the sentence names the amount", state.sentenceText());
-        for (const std::string& text :
-             {state.ratioFormulaText(), state.areaRatioFormulaText(), state.lgRatioFormulaText(),
-              state.dbDiffResultText(), state.sentenceText()})
+                  "the sentence names the amount", change.sentence());
+        for (const std::string& text : {change.resultText(), change.sentence()})
             check(validUtf8(text), "a shown text is UTF-8", text);
+        check(ekhometron::recordOf(state).back() ==
+                  ekhometron::recordLine(change.sentenceShown() ? change.sentence() : change.resultText()),
+              "the record ends as the screen does");
+        checkShownTexts(state);
     });
     return 0;
 }

@@ -6,8 +6,6 @@
 #include "ekvivalentarea.h"
 #include "numbers.h"
 #include "record.h"
-#include "sdefekta.h"
-#include "zamenasop1.h"
 #include "zamenasop2.h"
 
 #include <cstddef>
@@ -44,38 +42,6 @@ RecordLines EkvivalentareaPageState::recordLines() const
     lines.emplace_back("Эквивалентная площадь \"зарубки\":");
     lines.push_back(recordLine(formulaText()));
     lines.push_back(recordLine(areaResultText()));
-    return lines;
-}
-
-RecordLines SdefektaPageState::recordLines() const
-{
-    return {"Расчёт эквивалентной площади дефекта, выраженной в децибелах.",
-            std::string(kInputsHeading),
-            recordInput("Эквивалентная площадь искомого дефекта S, мм²", formatDouble(area)),
-            recordInput("Разница dA, дБ", formatDouble(difference)),
-            std::string(kResultsHeading),
-            "Sрасчет = Sисходн * 10 (степень-(dA/20)) =",
-            recordLine(substitutionText()),
-            "Размер обнаруженного дефекта, мм²",
-            recordLine(detectedAreaResultText())};
-}
-
-RecordLines Zamenasop1PageState::recordLines() const
-{
-    RecordLines lines{"Замена настроечного образца с одной \"зарубкой\" на настроечный образец с другой "
-                      "\"зарубкой\", без учета глубины залегания \"зарубки\".",
-                      std::string(kInputsHeading),
-                      recordInput("Высота нормативной «зарубки» h, мм", formatDouble(hNorm)),
-                      recordInput("Ширина нормативной «зарубки» b, мм", formatDouble(bNorm)),
-                      recordInput("Высота «зарубки» образца h, мм", formatDouble(hAvail)),
-                      recordInput("Ширина «зарубки» образца b, мм", formatDouble(bAvail)),
-                      std::string(kResultsHeading),
-                      recordLine(ratioFormulaText()),
-                      recordLine(areaRatioFormulaText()),
-                      recordLine(lgRatioFormulaText()),
-                      recordLine(dbDiffResultText())};
-    if (sentenceShown())
-        lines.push_back(recordLine(sentenceText()));
     return lines;
 }
 

@@ -2,8 +2,10 @@
 
 #include "numbers.h"
 #include "screen_fields.h"
+#include "screen_lines.h"
 
 #include <cmath>
+#include <string>
 
 namespace ekhometron {
 
@@ -15,14 +17,33 @@ void SdefektaPageState::calculate()
     detectedArea = roundFixed(area * factor, 4);
 }
 
-std::string SdefektaPageState::substitutionText() const
-{
-    return " = " + formatDouble(area) + " * 10 (степень-(" + formatDouble(difference) + "/20)) =  ";
-}
+namespace {
 
-std::string SdefektaPageState::detectedAreaResultText() const
+using S = SdefektaPageState;
+
+constexpr ScreenLine<S> kLines[] = {
+    {.kind = LineKind::heading, .name = "resultHeading", .fixed = kResultsHeading, .gap = LineGap::close},
+    {.kind = LineKind::formula, .name = "formulaText", .fixed = "Sрасчет = Sисходн * 10 (степень-(dA/20)) ="},
+    {.kind = LineKind::formula,
+     .name = "substitutionText",
+     .text =
+         [](const S& s) {
+             return " = " + formatDouble(s.area) + " * 10 (степень-(" + formatDouble(s.difference) +
+                    "/20)) =  ";
+         },
+     .gap = LineGap::close},
+    {.kind = LineKind::caption, .name = "areaCaption", .fixed = "Размер обнаруженного дефекта, мм²"},
+    {.kind = LineKind::result,
+     .name = "detectedAreaResult",
+     .text = [](const S& s) { return " " + formatDouble(s.detectedArea) + " мм²  "; },
+     .gap = LineGap::close},
+};
+
+} // namespace
+
+std::span<const ScreenLine<S>> SdefektaPageState::lines()
 {
-    return " " + formatDouble(detectedArea) + " мм²  ";
+    return kLines;
 }
 
 } // namespace ekhometron

@@ -1,10 +1,12 @@
 #pragma once
 
-#include "record.h"
 #include "screen_fields.h"
+#include "screen_lines.h"
 
 #include <array>
+#include <span>
 #include <string>
+#include <string_view>
 
 namespace ekhometron {
 
@@ -14,6 +16,10 @@ namespace ekhometron {
 class SdefektaPageState
 {
 public:
+    // The blanks after it are the screen's; the record drops them.
+    static constexpr std::string_view title =
+        "Расчёт эквивалентной площади дефекта, выраженной в децибелах.     ";
+
     // The texts of the fields, as the operator left them.
     std::string areaController;
     std::string differenceController;
@@ -23,21 +29,22 @@ public:
     double difference = 0;
     double detectedArea = 0;
 
-    // The screen's fields, in the order the calculation reads them.
-    static constexpr std::array<ScreenField<SdefektaPageState>, 2> fields{{
-        {"area", &SdefektaPageState::areaController, &SdefektaPageState::area},
-        {"difference", &SdefektaPageState::differenceController, &SdefektaPageState::difference},
+    using S = SdefektaPageState;
+    static constexpr std::array<ScreenField<S>, 2> fields{{
+        {"area", &S::areaController, &S::area,
+         "Введите эквивалентную площадь искомого дефекта (чувствительность контроля) в мм²",
+         "Эквивалентная площадь искомого дефекта S, мм²"},
+        // Signed: a defect that echoes weaker than the sought one is smaller.
+        {"difference", &S::differenceController, &S::difference,
+         "Введите разницу в децибелах между искомым и обнаруженным дефектом", "Разница dA, дБ",
+         FieldPattern::signedDecimal},
     }};
 
     // Reads the fields, storing each at once; a field that cannot be read
     // ends the calculation and keeps what is stored.
     void calculate();
 
-    std::string substitutionText() const;
-    std::string detectedAreaResultText() const;
-
-    // The record of the last calculation (records.cpp).
-    [[nodiscard]] RecordLines recordLines() const;
+    static std::span<const ScreenLine<S>> lines();
 };
 
 } // namespace ekhometron

@@ -3,8 +3,10 @@
 #include "decibels.h"
 #include "numbers.h"
 #include "screen_fields.h"
+#include "screen_lines.h"
 
 #include <cmath>
+#include <string>
 
 namespace ekhometron {
 
@@ -20,64 +22,57 @@ void UchetGlubinyPageState::calculate()
     dbDiffAbs = decibelMagnitude(dbDiff);
 }
 
-std::string UchetGlubinyPageState::areaFormulaText() const
-{
-    return "20*lg(S₁/S₂) = 20*lg(" + formatDouble(equivArea) + "/" + formatDouble(refArea) +
-           ") = " + formatDouble(areaTerm) + " дБ";
-}
+namespace {
 
-std::string UchetGlubinyPageState::distanceFormulaText() const
-{
-    return "40*lg(r₁/r₂) = 40*lg(" + formatDouble(depthNorm) + "/" + formatDouble(depthRef) +
-           ") = " + formatDouble(distanceTerm) + " дБ";
-}
+using S = UchetGlubinyPageState;
 
-std::string UchetGlubinyPageState::attenuationFormulaText() const
-{
-    return "2*δ*(r₁ - r₂)/1000 = 2*" + formatDouble(attenuation) + "*(" + formatDouble(depthNorm) + " - " +
-           formatDouble(depthRef) + ")/1000 = " + formatDouble(attenuationTerm) + " дБ";
-}
+constexpr ScreenLine<S> kLines[] = {
+    {.kind = LineKind::heading, .name = "resultHeading", .fixed = kResultsHeading, .gap = LineGap::close},
+    {.kind = LineKind::formula,
+     .name = "areaFormulaText",
+     .text =
+         [](const S& s) {
+             return "20*lg(S₁/S₂) = 20*lg(" + formatDouble(s.equivArea) + "/" + formatDouble(s.refArea) +
+                    ") = " + formatDouble(s.areaTerm) + " дБ";
+         }},
+    {.kind = LineKind::formula,
+     .name = "distanceFormulaText",
+     .text =
+         [](const S& s) {
+             return "40*lg(r₁/r₂) = 40*lg(" + formatDouble(s.depthNorm) + "/" + formatDouble(s.depthRef) +
+                    ") = " + formatDouble(s.distanceTerm) + " дБ";
+         }},
+    {.kind = LineKind::formula,
+     .name = "attenuationFormulaText",
+     .text =
+         [](const S& s) {
+             return "2*δ*(r₁ - r₂)/1000 = 2*" + formatDouble(s.attenuation) + "*(" +
+                    formatDouble(s.depthNorm) + " - " + formatDouble(s.depthRef) +
+                    ")/1000 = " + formatDouble(s.attenuationTerm) + " дБ";
+         }},
+    {.kind = LineKind::formula,
+     .name = "dbDiffFormulaText",
+     .text =
+         [](const S& s) {
+             return "ΔN = " + formatDouble(s.areaTerm) + " - (" + formatDouble(s.distanceTerm) + ") - (" +
+                    formatDouble(s.attenuationTerm) + ") = ";
+         },
+     .gap = LineGap::close},
+    // Zero gets its own sentence, as by an available notch; only NaN gets none.
+    {.kind = LineKind::decibels,
+     .name = "dbDiff",
+     .gap = LineGap::item,
+     .decibels =
+         [](const S& s) {
+             return SensitivityChange{s.dbDiff, s.dbDiffAbs, true};
+         }},
+};
 
-std::string UchetGlubinyPageState::dbDiffFormulaText() const
-{
-    return "ΔN = " + formatDouble(areaTerm) + " - (" + formatDouble(distanceTerm) + ") - (" +
-           formatDouble(attenuationTerm) + ") = ";
-}
+} // namespace
 
-std::string UchetGlubinyPageState::dbDiffResultText() const
+std::span<const ScreenLine<S>> UchetGlubinyPageState::lines()
 {
-    return decibelResultText(dbDiff);
-}
-
-bool UchetGlubinyPageState::sentenceShown() const
-{
-    return !std::isnan(dbDiff);
-}
-
-std::string UchetGlubinyPageState::sentenceText() const
-{
-    return sensitivitySentence(dbDiff, dbDiffAbs);
-}
-
-RecordLines UchetGlubinyPageState::recordLines() const
-{
-    RecordLines lines{
-        "Настройка чувствительности с учетом глубины залегания отражателя",
-        std::string(kInputsHeading),
-        recordInput("Эквивалентная площадь S₁ по НТД, мм²", formatDouble(equivArea)),
-        recordInput("Расстояние по лучу r₁ до контролируемого сечения, мм", formatDouble(depthNorm)),
-        recordInput("Эквивалентная площадь S₂ отражателя образца, мм²", formatDouble(refArea)),
-        recordInput("Расстояние по лучу r₂ до отражателя образца, мм", formatDouble(depthRef)),
-        recordInput("Коэффициент затухания δ, дБ/м", formatDouble(attenuation)),
-        std::string(kResultsHeading),
-        recordLine(areaFormulaText()),
-        recordLine(distanceFormulaText()),
-        recordLine(attenuationFormulaText()),
-        recordLine(dbDiffFormulaText()),
-        recordLine(dbDiffResultText())};
-    if (sentenceShown())
-        lines.push_back(recordLine(sentenceText()));
-    return lines;
+    return kLines;
 }
 
 } // namespace ekhometron

@@ -1,10 +1,12 @@
 #pragma once
 
-#include "record.h"
 #include "screen_fields.h"
+#include "screen_lines.h"
 
 #include <array>
+#include <span>
 #include <string>
+#include <string_view>
 
 namespace ekhometron {
 
@@ -16,6 +18,9 @@ namespace ekhometron {
 class UchetGlubinyPageState
 {
 public:
+    static constexpr std::string_view title =
+        "Настройка чувствительности с учетом глубины залегания отражателя";
+
     // The texts of the fields, as the operator left them.
     std::string equivAreaController;
     std::string depthNormController;
@@ -35,30 +40,29 @@ public:
     double dbDiff = 0;
     double dbDiffAbs = 0;
 
-    // The screen's fields, in the order the calculation reads them.
-    static constexpr std::array<ScreenField<UchetGlubinyPageState>, 5> fields{{
-        {"equivArea", &UchetGlubinyPageState::equivAreaController, &UchetGlubinyPageState::equivArea},
-        {"depthNorm", &UchetGlubinyPageState::depthNormController, &UchetGlubinyPageState::depthNorm},
-        {"refArea", &UchetGlubinyPageState::refAreaController, &UchetGlubinyPageState::refArea},
-        {"depthRef", &UchetGlubinyPageState::depthRefController, &UchetGlubinyPageState::depthRef},
-        {"attenuation", &UchetGlubinyPageState::attenuationController, &UchetGlubinyPageState::attenuation},
+    using S = UchetGlubinyPageState;
+    static constexpr std::array<ScreenField<S>, 5> fields{{
+        {"equivArea", &S::equivAreaController, &S::equivArea,
+         "Введите эквивалентную площадь S₁, заданную НТД, в мм²", "Эквивалентная площадь S₁ по НТД, мм²"},
+        {"depthNorm", &S::depthNormController, &S::depthNorm,
+         "Введите расстояние по лучу r₁ до контролируемого сечения в мм",
+         "Расстояние по лучу r₁ до контролируемого сечения, мм"},
+        {"refArea", &S::refAreaController, &S::refArea,
+         "Введите эквивалентную площадь S₂ отражателя настроечного образца в мм²",
+         "Эквивалентная площадь S₂ отражателя образца, мм²"},
+        {"depthRef", &S::depthRefController, &S::depthRef,
+         "Введите расстояние по лучу r₂ до отражателя настроечного образца в мм",
+         "Расстояние по лучу r₂ до отражателя образца, мм"},
+        {"attenuation", &S::attenuationController, &S::attenuation,
+         "Введите коэффициент затухания δ в дБ/м (0, если затухание не учитывается)",
+         "Коэффициент затухания δ, дБ/м"},
     }};
 
     // Reads the fields, storing each at once; a field that cannot be read
     // ends the calculation and keeps what is stored.
     void calculate();
 
-    std::string areaFormulaText() const;
-    std::string distanceFormulaText() const;
-    std::string attenuationFormulaText() const;
-    std::string dbDiffFormulaText() const;
-    std::string dbDiffResultText() const;
-    // No sentence only when the result is not a number.
-    bool sentenceShown() const;
-    std::string sentenceText() const;
-
-    // The record of the last calculation.
-    [[nodiscard]] RecordLines recordLines() const;
+    static std::span<const ScreenLine<S>> lines();
 };
 
 } // namespace ekhometron

@@ -3,8 +3,10 @@
 #include "decibels.h"
 #include "numbers.h"
 #include "screen_fields.h"
+#include "screen_lines.h"
 
 #include <cmath>
+#include <string>
 
 namespace ekhometron {
 
@@ -22,36 +24,42 @@ void Zamenasop1PageState::calculate()
     dbDiffAbs = decibelMagnitude(dbDiff);
 }
 
-std::string Zamenasop1PageState::ratioFormulaText() const
-{
+namespace {
+
+using S = Zamenasop1PageState;
+
+constexpr ScreenLine<S> kLines[] = {
+    {.kind = LineKind::heading, .name = "resultHeading", .fixed = kResultsHeading, .gap = LineGap::close},
     // The divisor in brackets: it is the whole product S₂.
-    return "20*lg(S₁/S₂) = 20*lg(" + formatDouble(hNorm) + " * " + formatDouble(bNorm) + " / (" +
-           formatDouble(hAvail) + " * " + formatDouble(bAvail) + ")) = ";
-}
+    {.kind = LineKind::formula,
+     .name = "ratioFormulaText",
+     .text =
+         [](const S& s) {
+             return "20*lg(S₁/S₂) = 20*lg(" + formatDouble(s.hNorm) + " * " + formatDouble(s.bNorm) + " / (" +
+                    formatDouble(s.hAvail) + " * " + formatDouble(s.bAvail) + ")) = ";
+         }},
+    {.kind = LineKind::formula,
+     .name = "areaRatioFormulaText",
+     .text = [](const S& s) { return "= 20*lg(" + formatDouble(s.areaRatio) + ") = "; }},
+    {.kind = LineKind::formula,
+     .name = "lgRatioFormulaText",
+     .text = [](const S& s) { return "= 20*" + formatDouble(s.lgRatio) + " = "; },
+     .gap = LineGap::close},
+    // No sentence for zero: this screen never says that no change is needed.
+    {.kind = LineKind::decibels,
+     .name = "dbDiff",
+     .gap = LineGap::close,
+     .decibels =
+         [](const S& s) {
+             return SensitivityChange{s.dbDiff, s.dbDiffAbs, false};
+         }},
+};
 
-std::string Zamenasop1PageState::areaRatioFormulaText() const
-{
-    return "= 20*lg(" + formatDouble(areaRatio) + ") = ";
-}
+} // namespace
 
-std::string Zamenasop1PageState::lgRatioFormulaText() const
+std::span<const ScreenLine<S>> Zamenasop1PageState::lines()
 {
-    return "= 20*" + formatDouble(lgRatio) + " = ";
-}
-
-std::string Zamenasop1PageState::dbDiffResultText() const
-{
-    return decibelResultText(dbDiff);
-}
-
-bool Zamenasop1PageState::sentenceShown() const
-{
-    return !std::isnan(dbDiff) && dbDiff != 0;
-}
-
-std::string Zamenasop1PageState::sentenceText() const
-{
-    return sensitivityChangeText(dbDiff, dbDiffAbs);
+    return kLines;
 }
 
 } // namespace ekhometron

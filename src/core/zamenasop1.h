@@ -1,10 +1,13 @@
 #pragma once
 
-#include "record.h"
 #include "screen_fields.h"
+#include "screen_lines.h"
+#include "screen_texts.h"
 
 #include <array>
+#include <span>
 #include <string>
+#include <string_view>
 
 namespace ekhometron {
 
@@ -14,6 +17,10 @@ namespace ekhometron {
 class Zamenasop1PageState
 {
 public:
+    static constexpr std::string_view title =
+        "Замена настроечного образца с одной \"зарубкой\" на настроечный образец с другой \"зарубкой\", "
+        "без учета глубины залегания \"зарубки\".";
+
     // The texts of the fields, as the operator left them.
     std::string hAvailController;
     std::string bAvailController;
@@ -30,28 +37,27 @@ public:
     double dbDiff = 0;
     double dbDiffAbs = 0;
 
-    // The screen's fields, in the order the calculation reads them.
-    static constexpr std::array<ScreenField<Zamenasop1PageState>, 4> fields{{
-        {"hAvail", &Zamenasop1PageState::hAvailController, &Zamenasop1PageState::hAvail},
-        {"bAvail", &Zamenasop1PageState::bAvailController, &Zamenasop1PageState::bAvail},
-        {"hNorm", &Zamenasop1PageState::hNormController, &Zamenasop1PageState::hNorm},
-        {"bNorm", &Zamenasop1PageState::bNormController, &Zamenasop1PageState::bNorm},
+    using S = Zamenasop1PageState;
+    // The normative notch first on the screen, the available one read first.
+    static constexpr std::array<ScreenField<S>, 4> fields{{
+        {"hNorm", &S::hNormController, &S::hNorm, "Введите высоту нормативной \"зарубки\" h в мм",
+         "Высота нормативной «зарубки» h, мм"},
+        {"bNorm", &S::bNormController, &S::bNorm, "Введите ширину нормативной \"зарубки\" b в мм",
+         "Ширина нормативной «зарубки» b, мм"},
+        {"hAvail", &S::hAvailController, &S::hAvail, kAvailableNotchHeightInstruction,
+         "Высота «зарубки» образца h, мм"},
+        {"bAvail", &S::bAvailController, &S::bAvail, kAvailableNotchWidthInstruction,
+         "Ширина «зарубки» образца b, мм"},
     }};
+    static constexpr std::array<std::string_view, 4> readOrder{"hAvail", "bAvail", "hNorm", "bNorm"};
 
     // Reads the fields, storing each at once; a field that cannot be read
     // ends the calculation and keeps what is stored.
     void calculate();
 
-    std::string ratioFormulaText() const;
-    std::string areaRatioFormulaText() const;
-    std::string lgRatioFormulaText() const;
-    std::string dbDiffResultText() const;
-    // No sentence when no change is needed or the result is not a number.
-    bool sentenceShown() const;
-    std::string sentenceText() const;
-
-    // The record of the last calculation (records.cpp).
-    [[nodiscard]] RecordLines recordLines() const;
+    static std::span<const ScreenLine<S>> lines();
 };
+
+static_assert(readsEveryFieldOnce<Zamenasop1PageState>(), "readOrder must name every field once");
 
 } // namespace ekhometron

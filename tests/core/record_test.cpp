@@ -98,13 +98,13 @@ TEST(Record, ShownLinesOnly)
          {&equal.hNormController, &equal.bNormController, &equal.hAvailController, &equal.bAvailController})
         type(*field, "2");
     equal.calculate();
-    EXPECT_EQ(equal.recordLines().back(), "0.0 дБ");
+    EXPECT_EQ(recordOf(equal).back(), "0.0 дБ");
 
     SdefektaPageState sdefekta;
     type(sdefekta.areaController, "2");
     type(sdefekta.differenceController, "-6");
     sdefekta.calculate();
-    EXPECT_EQ(joinRecord(sdefekta.recordLines()),
+    EXPECT_EQ(joinRecord(recordOf(sdefekta)),
               "Расчёт эквивалентной площади дефекта, выраженной в децибелах.\n"
               "Исходные данные:\n"
               "Эквивалентная площадь искомого дефекта S, мм²: 2.0\n"

@@ -4,6 +4,7 @@
 #include "screen_fields.h"
 #include "sdefekta.h"
 #include "snellius.h"
+#include "uchetglubiny.h"
 #include "zamenasop1.h"
 #include "zamenasop2.h"
 
@@ -113,6 +114,7 @@ TEST(ScreenFields, EveryFieldOfEveryScreenIsAFieldOfItsOwn)
     expectFieldsOfTheirOwn<ekhometron::Zamenasop1PageState>("zamenasop1");
     expectFieldsOfTheirOwn<ekhometron::Zamenasop2PageState>("zamenasop2");
     expectFieldsOfTheirOwn<ekhometron::SnelliusPageState>("snellius");
+    expectFieldsOfTheirOwn<ekhometron::UchetGlubinyPageState>("uchetglubiny");
     expectFieldsOfTheirOwn<ekhometron::BlizhnyayaZonaPageState>("blizhnyayazona");
 }
 

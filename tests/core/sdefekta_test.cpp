@@ -1,5 +1,7 @@
 #include "sdefekta.h"
 
+#include "screen_lines.h"
+
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -7,6 +9,7 @@
 
 namespace {
 
+using ekhometron::lineText;
 using ekhometron::SdefektaPageState;
 
 // What the screen shows, in one value, so a case compares everything at once.
@@ -20,7 +23,7 @@ struct Shown
 
 Shown shown(const SdefektaPageState& state)
 {
-    return {state.substitutionText(), state.detectedAreaResultText()};
+    return {lineText(state, "substitutionText"), lineText(state, "detectedAreaResult")};
 }
 
 void PrintTo(const Shown& s, std::ostream* os)

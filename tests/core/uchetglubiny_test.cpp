@@ -1,5 +1,8 @@
 #include "uchetglubiny.h"
 
+#include "decibels.h"
+#include "screen_lines.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,7 +11,10 @@
 
 namespace {
 
+using ekhometron::lineText;
 using ekhometron::RecordLines;
+using ekhometron::recordOf;
+using ekhometron::SensitivityChange;
 using ekhometron::UchetGlubinyPageState;
 
 // What the screen shows, in one value, so a case compares everything at once.
@@ -25,11 +31,27 @@ struct Shown
     bool operator==(const Shown&) const = default;
 };
 
+// The decibels and their sentence, as the screen's decibel line gives them.
+SensitivityChange decibels(const UchetGlubinyPageState& state)
+{
+    const auto* line = ekhometron::lineNamed<UchetGlubinyPageState>("dbDiff");
+    if (!line || !line->decibels) {
+        ADD_FAILURE() << "no decibel line dbDiff";
+        return {};
+    }
+    return line->decibels(state);
+}
+
 Shown shown(const UchetGlubinyPageState& state)
 {
-    return {state.areaFormulaText(),   state.distanceFormulaText(), state.attenuationFormulaText(),
-            state.dbDiffFormulaText(), state.dbDiffResultText(),    state.sentenceShown(),
-            state.sentenceText()};
+    const SensitivityChange change = decibels(state);
+    return {lineText(state, "areaFormulaText"),
+            lineText(state, "distanceFormulaText"),
+            lineText(state, "attenuationFormulaText"),
+            lineText(state, "dbDiffFormulaText"),
+            change.resultText(),
+            change.sentenceShown(),
+            change.sentence()};
 }
 
 void PrintTo(const Shown& s, std::ostream* os)
@@ -243,13 +265,13 @@ TEST(UchetGlubiny, TheRecordIsTheLastCalculation)
                                "ΔN = 3.1 - (12.04) - (0.4) =",
                                "-9.34 дБ",
                                "Увеличьте чувствительность дефектоскопа на 9.34 дБ"};
-    EXPECT_EQ(state.recordLines(), expected);
+    EXPECT_EQ(recordOf(state), expected);
 
     // No number, no sentence: the record ends with the result, as the screen does.
     type(state.refAreaController, "0");
     type(state.depthRefController, "0");
     state.calculate();
-    const RecordLines lines = state.recordLines();
+    const RecordLines lines = recordOf(state);
     ASSERT_EQ(lines.size(), expected.size() - 1);
     EXPECT_EQ(lines.back(), "NaN дБ");
 }

@@ -1,5 +1,8 @@
 #include "zamenasop1.h"
 
+#include "decibels.h"
+#include "screen_lines.h"
+
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -9,6 +12,10 @@
 
 namespace {
 
+using ekhometron::lineText;
+using ekhometron::RecordLines;
+using ekhometron::recordOf;
+using ekhometron::SensitivityChange;
 using ekhometron::Zamenasop1PageState;
 
 // What the screen shows, in one value, so a case compares everything at once.
@@ -24,10 +31,26 @@ struct Shown
     bool operator==(const Shown&) const = default;
 };
 
+// The decibels and their sentence, as the screen's decibel line gives them.
+SensitivityChange decibels(const Zamenasop1PageState& state)
+{
+    const auto* line = ekhometron::lineNamed<Zamenasop1PageState>("dbDiff");
+    if (!line || !line->decibels) {
+        ADD_FAILURE() << "no decibel line dbDiff";
+        return {};
+    }
+    return line->decibels(state);
+}
+
 Shown shown(const Zamenasop1PageState& state)
 {
-    return {state.ratioFormulaText(), state.areaRatioFormulaText(), state.lgRatioFormulaText(),
-            state.dbDiffResultText(), state.sentenceShown(),        state.sentenceText()};
+    const SensitivityChange change = decibels(state);
+    return {lineText(state, "ratioFormulaText"),
+            lineText(state, "areaRatioFormulaText"),
+            lineText(state, "lgRatioFormulaText"),
+            change.resultText(),
+            change.sentenceShown(),
+            change.sentence()};
 }
 
 void PrintTo(const Shown& s, std::ostream* os)
@@ -160,6 +183,44 @@ TEST(Zamenasop1, AFieldThatCannotBeReadStopsTheCalculationAndKeepsWhatWasStored)
         EXPECT_EQ(shown(state), (Shown{c.ratioLine, oldRatio, oldLg, oldResult, true, oldSentence}))
             << c.typed;
     }
+}
+
+// What the operator typed into a field. (Through a function: MinGW's GCC 12
+// warns, wrongly, that a literal assigned straight into a member string of
+// a state reads uninitialised bytes.)
+[[gnu::noinline]] void type(std::string& field, const char* text)
+{
+    field = text;
+}
+
+TEST(Zamenasop1, TheRecordIsTheLastCalculation)
+{
+    Zamenasop1PageState state;
+    enter(state, {"2", "2,5", "1.5", "2"});
+    // Typed after the calculation: not in the record.
+    type(state.hAvailController, "3");
+    // The inputs as the screen shows them, the normative notch first.
+    const RecordLines expected{
+        "Замена настроечного образца с одной \"зарубкой\" на настроечный образец с другой "
+        "\"зарубкой\", без учета глубины залегания \"зарубки\".",
+        "Исходные данные:",
+        "Высота нормативной «зарубки» h, мм: 2.0",
+        "Ширина нормативной «зарубки» b, мм: 2.5",
+        "Высота «зарубки» образца h, мм: 1.5",
+        "Ширина «зарубки» образца b, мм: 2.0",
+        "Результат:",
+        "20*lg(S₁/S₂) = 20*lg(2.0 * 2.5 / (1.5 * 2.0)) =",
+        "= 20*lg(1.666667) =",
+        "= 20*0.221849 =",
+        "4.44 дБ",
+        "Уменьшите чувствительность дефектоскопа на 4.44 дБ"};
+    EXPECT_EQ(recordOf(state), expected);
+
+    // Equal areas: no sentence, and the record ends with the result, as the screen does.
+    enter(state, {"1", "4", "2", "2"});
+    const RecordLines lines = recordOf(state);
+    ASSERT_EQ(lines.size(), expected.size() - 1);
+    EXPECT_EQ(lines.back(), "0.0 дБ");
 }
 
 } // namespace

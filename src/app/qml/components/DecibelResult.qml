@@ -6,19 +6,18 @@ import Ekhometron
 Column {
     id: block
 
-    required property string result
-    required property string sentence
-    required property bool sentenceShown
+    // The last calculation's decibels and its sentence.
+    required property decibelReading reading
 
     width: parent ? parent.width : implicitWidth
 
     ResultBox {
         objectName: "dbDiffResult"
-        text: block.result
+        text: block.reading.result
     }
     InstructionText {
         objectName: "sentenceText"
-        visible: block.sentenceShown
-        text: block.sentence
+        visible: block.reading.sentenceShown
+        text: block.reading.sentence
     }
 }

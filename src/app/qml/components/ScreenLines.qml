@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Ekhometron
 
@@ -17,11 +19,6 @@ Column {
     objectName: "screenLines"
     width: parent ? parent.width : implicitWidth
 
-    // The pieces are made by a Loader, in a context of its own, which Qt 6.4
-    // refuses for components bound to their file (ComponentBehavior: Bound):
-    // so they reach their line, and the line its list, by id, which qmllint
-    // cannot follow into a component.
-    // qmllint disable unqualified
     component ScreenLine: Column {
         id: line
 
@@ -34,7 +31,10 @@ Column {
         required property var reading
         // Whether the record copies it (tests hold the two together).
         required property bool recorded
-        readonly property Item piece: loader.item as Item
+        // The piece its kind draws, made with the line. (Made by
+        // createObject: Qt 6.4's Loader gives what it makes a context of
+        // its own, and a component of this bound file refuses that.)
+        property Item piece: null
         onPieceChanged: {
             if (index === lines.calculator.firstResultLine)
                 lines.firstResult = piece;
@@ -45,30 +45,39 @@ Column {
         width: lines.width
         visible: shown && kind !== ScreenCalculator.Table
 
+        Component.onCompleted: {
+            const made = pieceComponent();
+            if (made)
+                piece = made.createObject(holder) as Item;
+        }
+
+        function pieceComponent(): Component {
+            switch (kind) {
+            case ScreenCalculator.Heading:
+                return heading;
+            case ScreenCalculator.Caption:
+                return caption;
+            case ScreenCalculator.Formula:
+                return formula;
+            case ScreenCalculator.Result:
+                return result;
+            case ScreenCalculator.Coefficient:
+                return coefficient;
+            case ScreenCalculator.Decibels:
+                return decibels;
+            }
+            return null;
+        }
+
         // As large as the piece, which keeps within the column and centres
         // itself in it as every item of a screen does.
-        Loader {
-            id: loader
+        Item {
+            id: holder
 
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.alignWhenCentered: false
-            sourceComponent: {
-                switch (line.kind) {
-                case ScreenCalculator.Heading:
-                    return heading;
-                case ScreenCalculator.Caption:
-                    return caption;
-                case ScreenCalculator.Formula:
-                    return formula;
-                case ScreenCalculator.Result:
-                    return result;
-                case ScreenCalculator.Coefficient:
-                    return coefficient;
-                case ScreenCalculator.Decibels:
-                    return decibels;
-                }
-                return null;
-            }
+            width: line.piece ? line.piece.width : 0
+            height: line.piece ? line.piece.height : 0
         }
         Gap {
             size: line.gap === ScreenCalculator.CloseGap ? Theme.closeGap
@@ -133,14 +142,10 @@ Column {
             DecibelResult {
                 objectName: line.name
                 width: line.width
-                result: line.reading.result
-                sentence: line.reading.sentence
-                sentenceShown: line.reading.sentenceShown
+                reading: line.reading
             }
         }
     }
-
-    // qmllint enable unqualified
 
     Repeater {
         id: repeater

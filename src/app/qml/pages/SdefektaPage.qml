@@ -5,7 +5,7 @@ import Ekhometron
 ScreenFrame {
     objectName: "SdefektaPage"
     calculator: calculator
-    firstResult: firstResultLine
+    firstResult: lines.firstResult
     calculateButton: calcButton
 
     SdefektaCalculator {
@@ -20,14 +20,14 @@ ScreenFrame {
     }
     InstructionText {
         objectName: "titleText"
-        text: "Расчёт эквивалентной площади дефекта, выраженной в децибелах.     "
+        text: calculator.title
     }
     Gap {
         size: Theme.closeGap
     }
     HeadingText {
         objectName: "inputHeading"
-        text: "Исходные данные:"
+        text: calculator.inputsHeading
     }
     Gap {
         size: Theme.closeGap
@@ -35,45 +35,15 @@ ScreenFrame {
     LabelledField {
         name: "area"
         calculator: calculator
-        instruction: "Введите эквивалентную площадь искомого дефекта (чувствительность контроля) в мм²"
-        pattern: PatternValidator.UnsignedDecimal
     }
     LabelledField {
         name: "difference"
         calculator: calculator
-        instruction: "Введите разницу в децибелах между искомым и обнаруженным дефектом"
-        pattern: PatternValidator.SignedDecimal
     }
-    HeadingText {
-        objectName: "resultHeading"
-        text: "Результат:"
-    }
-    Gap {
-        size: Theme.closeGap
-    }
-    FormulaText {
-        objectName: "formulaText"
-        text: "Sрасчет = Sисходн * 10 (степень-(dA/20)) ="
-    }
-    FormulaText {
-        id: firstResultLine
+    ScreenLines {
+        id: lines
 
-        objectName: "substitutionText"
-        text: calculator.substitution
-    }
-    Gap {
-        size: Theme.closeGap
-    }
-    InstructionText {
-        objectName: "areaCaption"
-        text: "Размер обнаруженного дефекта, мм²"
-    }
-    ResultBox {
-        objectName: "detectedAreaResult"
-        text: calculator.detectedAreaResult
-    }
-    Gap {
-        size: Theme.closeGap
+        calculator: calculator
     }
     CalculateButton {
         id: calcButton

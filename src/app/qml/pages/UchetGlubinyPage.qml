@@ -6,7 +6,7 @@ import Ekhometron
 ScreenFrame {
     objectName: "UchetGlubinyPage"
     calculator: calculator
-    firstResult: firstResultLine
+    firstResult: lines.firstResult
     calculateButton: calcButton
 
     UchetGlubinyCalculator {
@@ -19,7 +19,7 @@ ScreenFrame {
     Gap {}
     InstructionText {
         objectName: "titleText"
-        text: "Настройка чувствительности с учетом глубины залегания отражателя"
+        text: calculator.title
     }
     Gap {}
     InstructionText {
@@ -30,68 +30,28 @@ ScreenFrame {
     LabelledField {
         name: "equivArea"
         calculator: calculator
-        instruction: "Введите эквивалентную площадь S₁, заданную НТД, в мм²"
-        pattern: PatternValidator.UnsignedDecimal
     }
     LabelledField {
         name: "depthNorm"
         calculator: calculator
-        instruction: "Введите расстояние по лучу r₁ до контролируемого сечения в мм"
-        pattern: PatternValidator.UnsignedDecimal
     }
     LabelledField {
         name: "refArea"
         calculator: calculator
-        instruction: "Введите эквивалентную площадь S₂ отражателя настроечного образца в мм²"
-        pattern: PatternValidator.UnsignedDecimal
     }
     LabelledField {
         name: "depthRef"
         calculator: calculator
-        instruction: "Введите расстояние по лучу r₂ до отражателя настроечного образца в мм"
-        pattern: PatternValidator.UnsignedDecimal
     }
     LabelledField {
         name: "attenuation"
         calculator: calculator
-        instruction: "Введите коэффициент затухания δ в дБ/м (0, если затухание не учитывается)"
-        pattern: PatternValidator.UnsignedDecimal
     }
-    HeadingText {
-        objectName: "resultHeading"
-        text: "Результат:"
-    }
-    Gap {
-        size: Theme.closeGap
-    }
-    FormulaText {
-        id: firstResultLine
+    ScreenLines {
+        id: lines
 
-        objectName: "areaFormulaText"
-        text: calculator.areaFormula
+        calculator: calculator
     }
-    FormulaText {
-        objectName: "distanceFormulaText"
-        text: calculator.distanceFormula
-    }
-    FormulaText {
-        objectName: "attenuationFormulaText"
-        text: calculator.attenuationFormula
-    }
-    FormulaText {
-        objectName: "dbDiffFormulaText"
-        text: calculator.dbDiffFormula
-    }
-    Gap {
-        size: Theme.closeGap
-    }
-    // Zero gets its own sentence, as by an available notch; only NaN gets none.
-    DecibelResult {
-        result: calculator.dbDiffResult
-        sentence: calculator.sentence
-        sentenceShown: calculator.sentenceShown
-    }
-    Gap {}
     CalculateButton {
         id: calcButton
 

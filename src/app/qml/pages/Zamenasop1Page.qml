@@ -5,7 +5,7 @@ import Ekhometron
 ScreenFrame {
     objectName: "Zamenasop1Page"
     calculator: calculator
-    firstResult: firstResultLine
+    firstResult: lines.firstResult
     calculateButton: calcButton
 
     Zamenasop1Calculator {
@@ -20,7 +20,7 @@ ScreenFrame {
     }
     InstructionText {
         objectName: "titleText"
-        text: "Замена настроечного образца с одной \"зарубкой\" на настроечный образец с другой \"зарубкой\", без учета глубины залегания \"зарубки\"."
+        text: calculator.title
     }
     Gap {
         size: Theme.closeGap
@@ -41,7 +41,7 @@ ScreenFrame {
     }
     HeadingText {
         objectName: "inputHeading"
-        text: "Исходные данные:"
+        text: calculator.inputsHeading
     }
     Gap {
         size: Theme.closeGap
@@ -49,59 +49,23 @@ ScreenFrame {
     LabelledField {
         name: "hNorm"
         calculator: calculator
-        instruction: "Введите высоту нормативной \"зарубки\" h в мм"
-        pattern: PatternValidator.UnsignedDecimal
     }
     LabelledField {
         name: "bNorm"
         calculator: calculator
-        instruction: "Введите ширину нормативной \"зарубки\" b в мм"
-        pattern: PatternValidator.UnsignedDecimal
     }
     LabelledField {
         name: "hAvail"
         calculator: calculator
-        instruction: "Введите высоту \"зарубки\" h имеющегося настроечного образца в мм"
-        pattern: PatternValidator.UnsignedDecimal
     }
     LabelledField {
         name: "bAvail"
         calculator: calculator
-        instruction: "Введите ширину \"зарубки\" b имеющегося настроечного образца в мм"
-        pattern: PatternValidator.UnsignedDecimal
     }
-    HeadingText {
-        objectName: "resultHeading"
-        text: "Результат:"
-    }
-    Gap {
-        size: Theme.closeGap
-    }
-    FormulaText {
-        id: firstResultLine
+    ScreenLines {
+        id: lines
 
-        objectName: "ratioFormulaText"
-        text: calculator.ratioFormula
-    }
-    FormulaText {
-        objectName: "areaRatioFormulaText"
-        text: calculator.areaRatioFormula
-    }
-    FormulaText {
-        objectName: "lgRatioFormulaText"
-        text: calculator.lgRatioFormula
-    }
-    Gap {
-        size: Theme.closeGap
-    }
-    // No sentence for zero: this screen never says that no change is needed.
-    DecibelResult {
-        result: calculator.dbDiffResult
-        sentence: calculator.sentence
-        sentenceShown: calculator.sentenceShown
-    }
-    Gap {
-        size: Theme.closeGap
+        calculator: calculator
     }
     CalculateButton {
         id: calcButton

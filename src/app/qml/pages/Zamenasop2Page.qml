@@ -83,9 +83,7 @@ ScreenFrame {
     }
     // Zero gets its own sentence here; only NaN gets none.
     DecibelResult {
-        result: calculator.dbDiffResult
-        sentence: calculator.sentence
-        sentenceShown: calculator.sentenceShown
+        reading: calculator.decibels
     }
     Gap {
         size: Theme.closeGap

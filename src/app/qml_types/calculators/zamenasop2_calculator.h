@@ -1,6 +1,8 @@
 #pragma once
 
 #include "curve_calculator.h"
+#include "decibels.h"
+#include "readings.h"
 #include "utf8.h"
 #include "zamenasop2.h"
 
@@ -18,18 +20,18 @@ class Zamenasop2Calculator : public ekhometron::CurveCalculator
     QML_ELEMENT
     Q_PROPERTY(QString notchAreaFormula READ notchAreaFormula NOTIFY changed)
     Q_PROPERTY(QString dbFormula READ dbFormula NOTIFY changed)
-    Q_PROPERTY(QString dbDiffResult READ dbDiffResult NOTIFY changed)
-    Q_PROPERTY(bool sentenceShown READ sentenceShown NOTIFY changed)
-    Q_PROPERTY(QString sentence READ sentence NOTIFY changed)
+    Q_PROPERTY(ekhometron::DecibelReading decibels READ decibels NOTIFY changed)
 
 public:
     using CurveCalculator::CurveCalculator;
 
     QString notchAreaFormula() const { return toQString(m_state.notchAreaFormulaText()); }
     QString dbFormula() const { return toQString(m_state.dbFormulaText()); }
-    QString dbDiffResult() const { return toQString(m_state.dbDiffResultText()); }
-    bool sentenceShown() const { return m_state.sentenceShown(); }
-    QString sentence() const { return toQString(m_state.sentenceText()); }
+    // Zero gets its own sentence here; only NaN gets none.
+    DecibelReading decibels() const
+    {
+        return DecibelReading(SensitivityChange{m_state.dbDiff, m_state.dbDiffAbs, true});
+    }
 
 private:
     // What "Копировать расчёт" writes.
