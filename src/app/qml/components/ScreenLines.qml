@@ -29,25 +29,20 @@ Column {
         required property string text
         required property bool shown
         required property var reading
-        readonly property Item piece: loader.item as Item
-        onPieceChanged: {
-            if (index === lines.calculator.firstResultLine)
-                lines.firstResult = piece;
-        }
 
         // The line with its gap, hidden together: "<name>Line".
         objectName: name + "Line"
         width: lines.width
         visible: shown && kind !== ScreenCalculator.Table
 
-        // As large as the piece, which keeps within the column and centres
-        // itself in it as every item of a screen does.
-        Loader {
-            id: loader
-
-            anchors.horizontalCenter: parent.horizontalCenter
-            anchors.alignWhenCentered: false
-            sourceComponent: {
+        // The piece of the line's kind, made as the column's child so that
+        // it keeps within the column and centres itself in it as every item
+        // of a screen does. (A Repeater of one, not a Loader: Qt 6.4's Loader
+        // makes its item in a context of its own, where a bound component
+        // refuses to be made.)
+        Repeater {
+            model: 1
+            delegate: {
                 switch (line.kind) {
                 case ScreenCalculator.Heading:
                     return heading;
@@ -64,6 +59,10 @@ Column {
                 }
                 return null;
             }
+            onItemAdded: (_, piece) => {
+                if (line.index === lines.calculator.firstResultLine)
+                    lines.firstResult = piece;
+            }
         }
         Gap {
             size: line.gap === ScreenCalculator.CloseGap ? Theme.closeGap
@@ -75,8 +74,6 @@ Column {
 
             HeadingText {
                 objectName: line.name
-                anchors.horizontalCenter: undefined
-                width: Math.min(implicitWidth, line.width)
                 text: line.text
             }
         }
@@ -85,8 +82,6 @@ Column {
 
             InstructionText {
                 objectName: line.name
-                anchors.horizontalCenter: undefined
-                width: Math.min(implicitWidth, line.width)
                 text: line.text
             }
         }
@@ -95,8 +90,6 @@ Column {
 
             FormulaText {
                 objectName: line.name
-                anchors.horizontalCenter: undefined
-                width: Math.min(implicitWidth, line.width)
                 text: line.text
             }
         }
@@ -105,8 +98,6 @@ Column {
 
             ResultBox {
                 objectName: line.name
-                anchors.horizontalCenter: undefined
-                width: Math.min(implicitWidth, line.width)
                 text: line.text
             }
         }
@@ -115,7 +106,6 @@ Column {
 
             CoefficientBlock {
                 objectName: line.name
-                width: line.width
                 lead: line.reading.lead
                 shown: line.reading.shown
                 angleResult: line.reading.angleText
@@ -127,7 +117,6 @@ Column {
 
             DecibelResult {
                 objectName: line.name
-                width: line.width
                 result: line.reading.result
                 sentence: line.reading.sentence
                 sentenceShown: line.reading.sentenceShown
