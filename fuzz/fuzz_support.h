@@ -121,8 +121,9 @@ namespace fuzzing {
 // The frame every calculator shares: fields read in a fixed order, each value
 // stored at once, the first field that cannot be read ending the calculation
 // with everything else as it was. A target makes it from the screen's state,
-// whose table of fields gives the reads in that order (which is also the
-// fields' numbering in its script), lists its results, then plays the script.
+// whose table of fields numbers the fields in its script (in the order the
+// screen shows them) and gives the reads in that order unless the state
+// lists its own `readOrder`; it lists its results, then plays the script.
 class Frame
 {
 public:
@@ -135,6 +136,15 @@ public:
                 m_reads.push_back({field.name, Reader::Decimal, &text, &(state.**decimal), nullptr});
             else if (const auto whole = std::get_if<std::int64_t State::*>(&field.value))
                 m_reads.push_back({field.name, Reader::Whole, &text, nullptr, &(state.**whole)});
+        }
+        if constexpr (requires { State::readOrder; }) {
+            for (std::string_view name : State::readOrder)
+                for (std::size_t i = 0; i < m_reads.size(); ++i)
+                    if (m_reads[i].name == name)
+                        m_readOrder.push_back(i);
+        } else {
+            for (std::size_t i = 0; i < m_reads.size(); ++i)
+                m_readOrder.push_back(i);
         }
     }
 
@@ -204,7 +214,7 @@ private:
         const Snapshot after = take();
         fuzzing::check(after.texts == before.texts, "calculating never changes a field's text");
         bool failed = false;
-        for (std::size_t i = 0; i < m_reads.size(); ++i) {
+        for (const std::size_t i : m_readOrder) {
             const Read& r = m_reads[i];
             std::optional<std::uint64_t> parsed;
             if (!failed) {
@@ -229,6 +239,8 @@ private:
     }
 
     std::vector<Read> m_reads;
+    // Indices into m_reads, as the calculation reads them.
+    std::vector<std::size_t> m_readOrder;
     std::vector<const double*> m_results;
 };
 
