@@ -1,46 +1,28 @@
 #pragma once
 
-#include "curve_calculator.h"
-#include "utf8.h"
+#include "readings.h"
+#include "screen_calculator.h"
 #include "zamenasop2.h"
 
-#include <QString>
 #include <QtQml/qqmlregistration.h>
 
 namespace ekhometron {
 
-// The available-notch screen: the prescribed equivalent area, the angle and
-// the notch in; the coefficient block, the two formula lines, the decibels
-// and the sentence out.
-class Zamenasop2Calculator : public ekhometron::CurveCalculator
+// The available-notch screen: its lines say everything but the point on the
+// coefficient curve.
+class Zamenasop2Calculator : public ekhometron::ScreenCalculator
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QString notchAreaFormula READ notchAreaFormula NOTIFY changed)
-    Q_PROPERTY(QString dbFormula READ dbFormula NOTIFY changed)
-    Q_PROPERTY(QString dbDiffResult READ dbDiffResult NOTIFY changed)
-    Q_PROPERTY(bool sentenceShown READ sentenceShown NOTIFY changed)
-    Q_PROPERTY(QString sentence READ sentence NOTIFY changed)
+    Q_PROPERTY(ekhometron::CurveReading curve READ curve NOTIFY changed)
 
 public:
-    using CurveCalculator::CurveCalculator;
+    explicit Zamenasop2Calculator(QObject* parent = nullptr)
+        : ScreenCalculator(std::in_place_type<Zamenasop2PageState>, parent)
+    {
+    }
 
-    QString notchAreaFormula() const { return toQString(m_state.notchAreaFormulaText()); }
-    QString dbFormula() const { return toQString(m_state.dbFormulaText()); }
-    QString dbDiffResult() const { return toQString(m_state.dbDiffResultText()); }
-    bool sentenceShown() const { return m_state.sentenceShown(); }
-    QString sentence() const { return toQString(m_state.sentenceText()); }
-
-private:
-    // What "Копировать расчёт" writes.
-    RecordLines recordLines() const override { return m_state.recordLines(); }
-
-    void run() override { m_state.calculate(); }
-    std::vector<FieldTextRef> fieldTexts() override { return ekhometron::fieldTexts(m_state); }
-    CurvePoint curvePoint() const override { return m_state.curvePoint(); }
-    CoefficientBlock coefficientBlock() const override { return m_state.coefficientBlock(); }
-
-    Zamenasop2PageState m_state;
+    CurveReading curve() const { return CurveReading(state<Zamenasop2PageState>().curvePoint()); }
 };
 
 } // namespace ekhometron
