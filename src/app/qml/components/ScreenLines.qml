@@ -106,10 +106,7 @@ Column {
 
             CoefficientBlock {
                 objectName: line.name
-                lead: line.reading.lead
-                shown: line.reading.shown
-                angleResult: line.reading.angleText
-                coefficientResult: line.reading.coefficientText
+                reading: line.reading
             }
         }
         Component {
