@@ -3,6 +3,7 @@
 #include "notch_coefficient.h"
 #include "numbers.h"
 #include "screen_fields.h"
+#include "screen_lines.h"
 
 namespace ekhometron {
 
@@ -20,15 +21,35 @@ CoefficientBlock EkvivalentareaPageState::coefficientBlock() const
     return {"  ", angle, coefficient};
 }
 
-std::string EkvivalentareaPageState::formulaText() const
-{
-    return "Sп = N * b * h = " + formatDouble(coefficient) + " * " + formatDouble(width) + " * " +
-           formatDouble(height) + " = ";
-}
+namespace {
 
-std::string EkvivalentareaPageState::areaResultText() const
+using S = EkvivalentareaPageState;
+
+constexpr ScreenLine<S> kLines[] = {
+    // Off the curve an empty line stands in its place.
+    {.kind = LineKind::coefficient,
+     .name = "coefficient",
+     .coefficient = [](const S& s) { return s.coefficientBlock(); }},
+    {.kind = LineKind::heading, .name = "resultHeading", .fixed = kResultsHeading, .gap = LineGap::close},
+    {.kind = LineKind::caption, .name = "areaCaption", .fixed = "Эквивалентная площадь \"зарубки\":"},
+    {.kind = LineKind::formula,
+     .name = "formulaText",
+     .text =
+         [](const S& s) {
+             return "Sп = N * b * h = " + formatDouble(s.coefficient) + " * " + formatDouble(s.width) +
+                    " * " + formatDouble(s.height) + " = ";
+         }},
+    {.kind = LineKind::result,
+     .name = "areaResult",
+     .text = [](const S& s) { return " " + formatDouble(s.equivArea) + " мм² "; },
+     .gap = LineGap::item},
+};
+
+} // namespace
+
+std::span<const ScreenLine<S>> EkvivalentareaPageState::lines()
 {
-    return " " + formatDouble(equivArea) + " мм² ";
+    return kLines;
 }
 
 } // namespace ekhometron

@@ -2,12 +2,15 @@
 
 #include "coefficient_block.h"
 #include "curve_point.h"
-#include "record.h"
 #include "screen_fields.h"
+#include "screen_lines.h"
+#include "screen_texts.h"
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
+#include <string_view>
 
 namespace ekhometron {
 
@@ -16,6 +19,8 @@ namespace ekhometron {
 class EkvivalentareaPageState
 {
 public:
+    static constexpr std::string_view title = "Расчет эквивалентной площади \"зарубки\"";
+
     // The texts of the fields, as the operator left them.
     std::string widthController;
     std::string heightController;
@@ -28,12 +33,17 @@ public:
     double coefficient = 0;
     double equivArea = 0;
 
-    // The screen's fields, in the order the calculation reads them.
-    static constexpr std::array<ScreenField<EkvivalentareaPageState>, 3> fields{{
-        {"width", &EkvivalentareaPageState::widthController, &EkvivalentareaPageState::width},
-        {"height", &EkvivalentareaPageState::heightController, &EkvivalentareaPageState::height},
-        {"angle", &EkvivalentareaPageState::angleController, &EkvivalentareaPageState::angle},
+    using S = EkvivalentareaPageState;
+    static constexpr std::array<ScreenField<S>, 3> fields{{
+        {"angle", &S::angleController, &S::angle, kProbeAngleInstruction, kProbeAngleRecordLabel,
+         FieldPattern::probeAngle},
+        {"height", &S::heightController, &S::height, "Введите высоту \"зарубки\" h в мм",
+         kNotchHeightRecordLabel},
+        {"width", &S::widthController, &S::width, "Введите ширину \"зарубки\" b в мм",
+         kNotchWidthRecordLabel},
     }};
+    // The width first, the angle last.
+    static constexpr std::array<std::string_view, 3> readOrder{"width", "height", "angle"};
 
     // Reads the fields, storing each at once; a field that cannot be read
     // ends the calculation and keeps what is stored.
@@ -43,11 +53,8 @@ public:
     [[nodiscard]] CoefficientBlock coefficientBlock() const;
     // The last calculation's angle and N on the coefficient curve.
     [[nodiscard]] CurvePoint curvePoint() const { return ekhometron::curvePoint(angle, coefficient); }
-    std::string formulaText() const;
-    std::string areaResultText() const;
 
-    // The record of the last calculation (records.cpp).
-    [[nodiscard]] RecordLines recordLines() const;
+    static std::span<const ScreenLine<S>> lines();
 };
 
 } // namespace ekhometron

@@ -4,6 +4,7 @@
 #include "notch_coefficient.h"
 #include "numbers.h"
 #include "screen_fields.h"
+#include "screen_lines.h"
 
 #include <cmath>
 
@@ -22,35 +23,55 @@ void Zamenasop2PageState::calculate()
 
 CoefficientBlock Zamenasop2PageState::coefficientBlock() const
 {
-    // The blanks after the angle's degree sign are this screen's own.
-    return {" ", angle, coefficient};
+    // The blanks after the angle's degree sign and after "Углу" are this
+    // screen's own.
+    return {.anglePadding = " ", .angle = angle, .coefficient = coefficient, .leadPadding = "  "};
 }
 
-std::string Zamenasop2PageState::notchAreaFormulaText() const
-{
-    return "S зарубки = N * h * b = " + formatDouble(coefficient) + " * " + formatDouble(hAvail) + " * " +
-           formatDouble(bAvail) + " = " + formatDouble(notchArea) + " мм2";
-}
+namespace {
 
-std::string Zamenasop2PageState::dbFormulaText() const
-{
-    return "20*lg(S плоск/S зарубки)) = 20*lg(" + formatDouble(equivArea) + "/" + formatDouble(notchArea) +
-           ") = ";
-}
+using S = Zamenasop2PageState;
 
-std::string Zamenasop2PageState::dbDiffResultText() const
-{
-    return decibelResultText(dbDiff);
-}
+constexpr ScreenLine<S> kLines[] = {
+    // Off the curve an empty line stands in its place.
+    {.kind = LineKind::coefficient,
+     .name = "coefficient",
+     .coefficient = [](const S& s) { return s.coefficientBlock(); }},
+    {.kind = LineKind::heading, .name = "resultHeading", .fixed = kResultsHeading, .gap = LineGap::close},
+    {.kind = LineKind::caption,
+     .name = "notchAreaCaption",
+     .fixed = "Получим эквивалентную площадь \"зарубки\""},
+    {.kind = LineKind::formula,
+     .name = "notchAreaFormulaText",
+     .text =
+         [](const S& s) {
+             return "S зарубки = N * h * b = " + formatDouble(s.coefficient) + " * " +
+                    formatDouble(s.hAvail) + " * " + formatDouble(s.bAvail) + " = " +
+                    formatDouble(s.notchArea) + " мм2";
+         }},
+    {.kind = LineKind::caption, .name = "thusCaption", .fixed = "Таким образом:"},
+    {.kind = LineKind::formula,
+     .name = "dbFormulaText",
+     .text =
+         [](const S& s) {
+             return "20*lg(S плоск/S зарубки)) = 20*lg(" + formatDouble(s.equivArea) + "/" +
+                    formatDouble(s.notchArea) + ") = ";
+         }},
+    // Zero gets its own sentence here; only NaN gets none.
+    {.kind = LineKind::decibels,
+     .name = "decibels",
+     .gap = LineGap::close,
+     .decibels =
+         [](const S& s) {
+             return SensitivityChange{s.dbDiff, s.dbDiffAbs, true};
+         }},
+};
 
-bool Zamenasop2PageState::sentenceShown() const
-{
-    return !std::isnan(dbDiff);
-}
+} // namespace
 
-std::string Zamenasop2PageState::sentenceText() const
+std::span<const ScreenLine<S>> Zamenasop2PageState::lines()
 {
-    return sensitivitySentence(dbDiff, dbDiffAbs);
+    return kLines;
 }
 
 } // namespace ekhometron

@@ -2,12 +2,15 @@
 
 #include "coefficient_block.h"
 #include "curve_point.h"
-#include "record.h"
 #include "screen_fields.h"
+#include "screen_lines.h"
+#include "screen_texts.h"
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
+#include <string_view>
 
 namespace ekhometron {
 
@@ -18,6 +21,9 @@ namespace ekhometron {
 class Zamenasop2PageState
 {
 public:
+    static constexpr std::string_view title = "Настройка чувствительности по имеющейся в распоряжении "
+                                              "\"зарубке\", если в НТД указана только эквивалентная площадь";
+
     // The texts of the fields, as the operator left them.
     std::string hAvailController;
     std::string bAvailController;
@@ -34,13 +40,19 @@ public:
     double dbDiff = 0;
     double dbDiffAbs = 0;
 
-    // The screen's fields, in the order the calculation reads them.
-    static constexpr std::array<ScreenField<Zamenasop2PageState>, 4> fields{{
-        {"bAvail", &Zamenasop2PageState::bAvailController, &Zamenasop2PageState::bAvail},
-        {"hAvail", &Zamenasop2PageState::hAvailController, &Zamenasop2PageState::hAvail},
-        {"equivArea", &Zamenasop2PageState::equivAreaController, &Zamenasop2PageState::equivArea},
-        {"angle", &Zamenasop2PageState::angleController, &Zamenasop2PageState::angle},
+    using S = Zamenasop2PageState;
+    static constexpr std::array<ScreenField<S>, 4> fields{{
+        {"equivArea", &S::equivAreaController, &S::equivArea,
+         "Введите эквивалентную площадь дефекта, обнаруживаемого по НТД",
+         "Эквивалентная площадь по НТД, мм²"},
+        {"angle", &S::angleController, &S::angle, kProbeAngleInstruction, kProbeAngleRecordLabel,
+         FieldPattern::probeAngle},
+        {"hAvail", &S::hAvailController, &S::hAvail, kAvailableNotchHeightInstruction,
+         kNotchHeightRecordLabel},
+        {"bAvail", &S::bAvailController, &S::bAvail, kAvailableNotchWidthInstruction, kNotchWidthRecordLabel},
     }};
+    // The notch first, the angle last.
+    static constexpr std::array<std::string_view, 4> readOrder{"bAvail", "hAvail", "equivArea", "angle"};
 
     // Reads the fields, storing each at once; a field that cannot be read
     // ends the calculation and keeps what is stored.
@@ -50,15 +62,8 @@ public:
     [[nodiscard]] CoefficientBlock coefficientBlock() const;
     // The last calculation's angle and N on the coefficient curve.
     [[nodiscard]] CurvePoint curvePoint() const { return ekhometron::curvePoint(angle, coefficient); }
-    std::string notchAreaFormulaText() const;
-    std::string dbFormulaText() const;
-    std::string dbDiffResultText() const;
-    // No sentence only when the result is not a number.
-    bool sentenceShown() const;
-    std::string sentenceText() const;
 
-    // The record of the last calculation (records.cpp).
-    [[nodiscard]] RecordLines recordLines() const;
+    static std::span<const ScreenLine<S>> lines();
 };
 
 } // namespace ekhometron

@@ -1,4 +1,5 @@
 #include "ekvivalentarea.h"
+#include "screen_lines.h"
 
 #include <gtest/gtest.h>
 
@@ -7,6 +8,7 @@
 namespace {
 
 using ekhometron::EkvivalentareaPageState;
+using ekhometron::lineText;
 
 // What the screen shows, in one value, so a case compares everything at once.
 struct Shown
@@ -23,7 +25,8 @@ struct Shown
 Shown shown(const EkvivalentareaPageState& state)
 {
     return {state.coefficientBlock().shown(), state.coefficientBlock().angleText(),
-            state.coefficientBlock().coefficientText(), state.formulaText(), state.areaResultText()};
+            state.coefficientBlock().coefficientText(), lineText(state, "formulaText"),
+            lineText(state, "areaResult")};
 }
 
 void PrintTo(const Shown& s, std::ostream* os)
@@ -47,6 +50,8 @@ TEST(Ekvivalentarea, FreshScreen)
     const EkvivalentareaPageState state;
     EXPECT_EQ(shown(state),
               (Shown{false, " 0 °  ", " 0.0", "Sп = N * b * h = 0.0 * 0.0 * 0.0 = ", " 0.0 мм² "}));
+    EXPECT_EQ(ekhometron::lineNamed<EkvivalentareaPageState>("coefficient")->coefficient(state).leadText(),
+              "Углу ");
 }
 
 TEST(Ekvivalentarea, CalculatedScreens)
@@ -96,8 +101,8 @@ TEST(Ekvivalentarea, AFieldThatCannotBeReadStopsTheCalculationAndKeepsWhatWasSto
     state.calculate();
     EXPECT_EQ(state.width, 3.0);
     EXPECT_EQ(state.height, 2.0);
-    EXPECT_EQ(state.formulaText(), "Sп = N * b * h = 1.68 * 3.0 * 2.0 = ");
-    EXPECT_EQ(state.areaResultText(), " 5.04 мм² ");
+    EXPECT_EQ(lineText(state, "formulaText"), "Sп = N * b * h = 1.68 * 3.0 * 2.0 = ");
+    EXPECT_EQ(lineText(state, "areaResult"), " 5.04 мм² ");
 
     // The angle emptied: width and height are new, block, N and area are old.
     state.heightController = "4";

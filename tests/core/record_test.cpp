@@ -1,6 +1,7 @@
 #include "ekvivalentarea.h"
 #include "podborzarubki.h"
 #include "record.h"
+#include "screen_lines.h"
 #include "sdefekta.h"
 #include "snellius.h"
 #include "zamenasop1.h"
@@ -34,7 +35,7 @@ TEST(Record, InputsAreTheStoredValuesNotTheFields)
     type(state.bAvailController, "1,5");
     state.calculate();
     type(state.hAvailController, "3");
-    EXPECT_EQ(joinRecord(state.recordLines()),
+    EXPECT_EQ(joinRecord(recordOf(state)),
               "Настройка чувствительности по имеющейся в распоряжении \"зарубке\", если в НТД указана только "
               "эквивалентная площадь\n"
               "Исходные данные:\n"
@@ -65,7 +66,7 @@ TEST(Record, AStoppedCalculationKeepsWhatItStored)
     type(state.widthController, "3");
     type(state.angleController, "");
     state.calculate();
-    const RecordLines lines = state.recordLines();
+    const RecordLines lines = recordOf(state);
     const RecordLines expected{"Расчет эквивалентной площади \"зарубки\"",
                                "Исходные данные:",
                                "Угол ввода ПЭП, °: 45",
@@ -89,9 +90,9 @@ TEST(Record, ShownLinesOnly)
     type(offCurve.hAvailController, "1");
     type(offCurve.bAvailController, "1");
     offCurve.calculate();
-    const std::string text = joinRecord(offCurve.recordLines());
+    const std::string text = joinRecord(recordOf(offCurve));
     EXPECT_EQ(text.find("Углу"), std::string::npos) << text;
-    EXPECT_EQ(offCurve.recordLines().back(), "NaN дБ");
+    EXPECT_EQ(recordOf(offCurve).back(), "NaN дБ");
 
     Zamenasop1PageState equal;
     for (std::string* field :

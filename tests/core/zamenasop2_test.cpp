@@ -1,3 +1,5 @@
+#include "decibels.h"
+#include "screen_lines.h"
 #include "zamenasop2.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +9,7 @@
 
 namespace {
 
+using ekhometron::lineText;
 using ekhometron::Zamenasop2PageState;
 
 // What the screen shows, in one value, so a case compares everything at once.
@@ -26,14 +29,16 @@ struct Shown
 
 Shown shown(const Zamenasop2PageState& state)
 {
+    const ekhometron::SensitivityChange change =
+        ekhometron::lineNamed<Zamenasop2PageState>("decibels")->decibels(state);
     return {state.coefficientBlock().shown(),
             state.coefficientBlock().angleText(),
             state.coefficientBlock().coefficientText(),
-            state.notchAreaFormulaText(),
-            state.dbFormulaText(),
-            state.dbDiffResultText(),
-            state.sentenceShown(),
-            state.sentenceText()};
+            lineText(state, "notchAreaFormulaText"),
+            lineText(state, "dbFormulaText"),
+            change.resultText(),
+            change.sentenceShown(),
+            change.sentence()};
 }
 
 void PrintTo(const Shown& s, std::ostream* os)
@@ -78,6 +83,9 @@ TEST(Zamenasop2, FreshScreen)
     EXPECT_EQ(shown(state),
               (Shown{false, " 0 ° ", " 0.0", "S зарубки = N * h * b = 0.0 * 0.0 * 0.0 = 0.0 мм2",
                      "20*lg(S плоск/S зарубки)) = 20*lg(0.0/0.0) = ", " 0.0 дБ ", true, noChange}));
+    // Two blanks after "Углу" on this screen.
+    EXPECT_EQ(ekhometron::lineNamed<Zamenasop2PageState>("coefficient")->coefficient(state).leadText(),
+              "Углу  ");
 }
 
 TEST(Zamenasop2, CalculatedScreens)

@@ -6,11 +6,8 @@ import Ekhometron
 Column {
     id: block
 
-    required property bool shown
-    required property string angleResult
-    required property string coefficientResult
-    // The words before the angle's box.
-    property string lead: "Углу "
+    // The block of the last calculation, its words with it.
+    required property coefficientReading reading
 
     width: parent ? parent.width : implicitWidth
 
@@ -45,7 +42,7 @@ Column {
         objectName: "coefficientBlock"
         x: (block.width - width) / 2
         width: Math.min(implicitWidth, block.width)
-        visible: block.shown
+        visible: block.reading.shown
 
         // One line where it fits; else it wraps between words, each value
         // kept with the word before it, and every line centred.
@@ -85,7 +82,7 @@ Column {
                     anchors.verticalCenter: parent.verticalCenter
                     anchors.alignWhenCentered: true
                     width: implicitWidth
-                    text: block.lead
+                    text: block.reading.lead
                 }
                 ResultBox {
                     id: angleBox
@@ -95,7 +92,7 @@ Column {
                     anchors.verticalCenter: parent.verticalCenter
                     anchors.alignWhenCentered: true
                     width: implicitWidth
-                    text: block.angleResult
+                    text: block.reading.angleText
                 }
             }
             Part {
@@ -111,7 +108,7 @@ Column {
                     anchors.verticalCenter: parent.verticalCenter
                     anchors.alignWhenCentered: true
                     width: implicitWidth
-                    text: "соответствует "
+                    text: block.reading.verb
                 }
                 // In one line the two words are one text, drawn to the pixel
                 // as the row always was.
@@ -121,7 +118,7 @@ Column {
                     anchors.verticalCenter: parent.verticalCenter
                     anchors.alignWhenCentered: true
                     width: implicitWidth
-                    text: "соответствует коэффициент "
+                    text: block.reading.verb + block.reading.noun
                 }
             }
             Part {
@@ -137,7 +134,7 @@ Column {
                     anchors.verticalCenter: parent.verticalCenter
                     anchors.alignWhenCentered: true
                     width: implicitWidth
-                    text: "коэффициент "
+                    text: block.reading.noun
                 }
                 ResultBox {
                     id: coefficientBox
@@ -147,7 +144,7 @@ Column {
                     anchors.verticalCenter: parent.verticalCenter
                     anchors.alignWhenCentered: true
                     width: implicitWidth
-                    text: block.coefficientResult
+                    text: block.reading.coefficientText
                 }
             }
         }
@@ -155,14 +152,14 @@ Column {
             anchors.horizontalCenter: undefined
             x: (coefficientBlock.width - width) / 2
             width: Math.min(implicitWidth, block.width)
-            text: "согласно рисунка 22 ГОСТ Р 55724-2013"
+            text: block.reading.source
         }
     }
     // As wide as the block: an empty text is no wider than nothing, and the
     // column would pass over it.
     InstructionText {
         objectName: "coefficientPlaceholder"
-        visible: !block.shown
+        visible: !block.reading.shown
         width: block.width
         text: ""
     }

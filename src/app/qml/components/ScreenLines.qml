@@ -130,10 +130,7 @@ Column {
             CoefficientBlock {
                 objectName: line.name
                 width: line.width
-                lead: line.reading.lead
-                shown: line.reading.shown
-                angleResult: line.reading.angleText
-                coefficientResult: line.reading.coefficientText
+                reading: line.reading
             }
         }
         Component {

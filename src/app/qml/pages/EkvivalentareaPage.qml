@@ -5,7 +5,7 @@ import Ekhometron
 ScreenFrame {
     objectName: "EkvivalentareaPage"
     calculator: calculator
-    firstResult: firstResultLine
+    firstResult: lines.firstResult
     calculateButton: calcButton
 
     EkvivalentareaCalculator {
@@ -18,54 +18,26 @@ ScreenFrame {
     Gap {}
     InstructionText {
         objectName: "titleText"
-        text: "Расчет эквивалентной площади \"зарубки\""
+        text: calculator.title
     }
     Gap {}
     LabelledField {
         name: "angle"
         calculator: calculator
-        instruction: "Введите угол ввода ПЭП в градусах. От 38 до 75 градусов."
-        pattern: PatternValidator.ProbeAngle
     }
     LabelledField {
         name: "height"
         calculator: calculator
-        instruction: "Введите высоту \"зарубки\" h в мм"
-        pattern: PatternValidator.UnsignedDecimal
     }
     LabelledField {
         name: "width"
         calculator: calculator
-        instruction: "Введите ширину \"зарубки\" b в мм"
-        pattern: PatternValidator.UnsignedDecimal
     }
-    CoefficientBlock {
-        shown: calculator.coefficientShown
-        angleResult: calculator.angleResult
-        coefficientResult: calculator.coefficientResult
-    }
-    HeadingText {
-        objectName: "resultHeading"
-        text: "Результат:"
-    }
-    Gap {
-        size: Theme.closeGap
-    }
-    InstructionText {
-        objectName: "areaCaption"
-        text: "Эквивалентная площадь \"зарубки\":"
-    }
-    FormulaText {
-        id: firstResultLine
+    ScreenLines {
+        id: lines
 
-        objectName: "formulaText"
-        text: calculator.formula
+        calculator: calculator
     }
-    ResultBox {
-        objectName: "areaResult"
-        text: calculator.areaResult
-    }
-    Gap {}
     CalculateButton {
         id: calcButton
 

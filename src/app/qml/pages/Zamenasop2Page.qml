@@ -6,7 +6,7 @@ import Ekhometron
 ScreenFrame {
     objectName: "Zamenasop2Page"
     calculator: calculator
-    firstResult: firstResultLine
+    firstResult: lines.firstResult
     calculateButton: calcButton
 
     Zamenasop2Calculator {
@@ -19,7 +19,7 @@ ScreenFrame {
     Gap {}
     InstructionText {
         objectName: "titleText"
-        text: "Настройка чувствительности по имеющейся в распоряжении \"зарубке\", если в НТД указана только эквивалентная площадь"
+        text: calculator.title
     }
     Gap {
         size: Theme.closeGap
@@ -28,65 +28,24 @@ ScreenFrame {
     LabelledField {
         name: "equivArea"
         calculator: calculator
-        instruction: "Введите эквивалентную площадь дефекта, обнаруживаемого по НТД"
-        pattern: PatternValidator.UnsignedDecimal
     }
     LabelledField {
         name: "angle"
         calculator: calculator
-        instruction: "Введите угол ввода ПЭП в градусах. От 38 до 75 градусов."
-        pattern: PatternValidator.ProbeAngle
     }
     LabelledField {
         name: "hAvail"
         calculator: calculator
-        instruction: "Введите высоту \"зарубки\" h имеющегося настроечного образца в мм"
-        pattern: PatternValidator.UnsignedDecimal
         gapBelow: 0
     }
     LabelledField {
         name: "bAvail"
         calculator: calculator
-        instruction: "Введите ширину \"зарубки\" b имеющегося настроечного образца в мм"
-        pattern: PatternValidator.UnsignedDecimal
     }
-    CoefficientBlock {
-        lead: "Углу  "
-        shown: calculator.coefficientShown
-        angleResult: calculator.angleResult
-        coefficientResult: calculator.coefficientResult
-    }
-    HeadingText {
-        objectName: "resultHeading"
-        text: "Результат:"
-    }
-    Gap {
-        size: Theme.closeGap
-    }
-    InstructionText {
-        objectName: "notchAreaCaption"
-        text: "Получим эквивалентную площадь \"зарубки\""
-    }
-    FormulaText {
-        id: firstResultLine
+    ScreenLines {
+        id: lines
 
-        objectName: "notchAreaFormulaText"
-        text: calculator.notchAreaFormula
-    }
-    InstructionText {
-        objectName: "thusCaption"
-        text: "Таким образом:"
-    }
-    FormulaText {
-        objectName: "dbFormulaText"
-        text: calculator.dbFormula
-    }
-    // Zero gets its own sentence here; only NaN gets none.
-    DecibelResult {
-        reading: calculator.decibels
-    }
-    Gap {
-        size: Theme.closeGap
+        calculator: calculator
     }
     CalculateButton {
         id: calcButton
