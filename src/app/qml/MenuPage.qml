@@ -24,7 +24,7 @@ ScreenBody {
     Keys.onPressed: event => {
         const index = event.key - Qt.Key_1;
         const button = index >= 0 && index < numbered.length ? numbered[index] : null;
-        // As a Shortcut takes a digit: on the keypad too, with no other modifier.
+        // A digit of the keypad counts too; held with any other modifier, none does.
         if (button && button.enabled && (event.modifiers & ~Qt.KeypadModifier) === Qt.NoModifier) {
             event.accepted = true;
             button.clicked();
