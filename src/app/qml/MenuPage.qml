@@ -21,7 +21,7 @@ ScreenBody {
     Keys.onPressed: event => {
         const digit = event.key >= Qt.Key_1 && event.key <= Qt.Key_9 ? String(event.key - Qt.Key_0) : "";
         const screen = digit ? Screens.all.find(entry => entry.key === digit) : undefined;
-        // As a Shortcut takes a digit: on the keypad too, with no other modifier.
+        // A digit of the keypad counts too; held with any other modifier, none does.
         if (screen && (event.modifiers & ~Qt.KeypadModifier) === Qt.NoModifier) {
             event.accepted = true;
             Router.navigateTo(screen.route);
