@@ -29,7 +29,8 @@ Column {
         required property string text
         required property bool shown
         required property var reading
-        readonly property Item piece: loader.item as Item
+        // The piece drawn for the line's kind, made once with the line.
+        property Item piece: null
         onPieceChanged: {
             if (index === lines.calculator.firstResultLine)
                 lines.firstResult = piece;
@@ -41,14 +42,25 @@ Column {
         visible: shown && kind !== ScreenCalculator.Table
 
         // As large as the piece, which keeps within the column and centres
-        // itself in it as every item of a screen does.
-        Loader {
-            id: loader
+        // itself in it as every item of a screen does. (What a Loader would
+        // be, but Qt 6.4's Loader refuses the components of a bound file:
+        // it makes them in a context of its own.)
+        Item {
+            id: holder
 
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.alignWhenCentered: false
-            sourceComponent: {
-                switch (line.kind) {
+            width: line.piece ? line.piece.width : 0
+            height: line.piece ? line.piece.height : 0
+
+            Component.onCompleted: {
+                const piece = holder.pieceOf(line.kind);
+                if (piece)
+                    line.piece = piece.createObject(holder) as Item;
+            }
+
+            function pieceOf(kind: int): Component {
+                switch (kind) {
                 case ScreenCalculator.Heading:
                     return heading;
                 case ScreenCalculator.Caption:
