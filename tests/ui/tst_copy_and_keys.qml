@@ -239,9 +239,12 @@ Item {
             const before = result.text;
             keyClick(Qt.Key_Return);
             verify(result.text !== before, "calculated: " + result.text);
-            waitForItemPolished(item(page, "column"));
-            const top = result.mapToItem(view, 0, 0).y;
-            verify(top >= 0 && top + result.height <= view.height, "the first result in view: " + top);
+            // The lines lay out, and the screen scrolls to them, a frame later.
+            const inView = () => {
+                const top = result.mapToItem(view, 0, 0).y;
+                return top >= 0 && top + result.height <= view.height;
+            };
+            tryVerify(inView, 1000, "the first result in view");
             verify(last.activeFocus, "the focus stays");
 
             Clipboard.setText("");
