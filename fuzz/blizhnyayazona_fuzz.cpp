@@ -6,8 +6,10 @@
 #include "blizhnyayazona.h"
 
 #include <cmath>
+#include <string>
 
 using namespace fuzzing;
+using ekhometron::lineText;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
@@ -32,14 +34,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                       "the -6 dB half-angle is not wider than the first zero's");
             }
         }
-        for (const std::string& text :
-             {state.wavelengthFormulaText(), state.nearFieldFormulaText(), state.nearFieldResultText(),
-              state.halfAngle6FormulaText(), state.halfAngle6ResultText(), state.halfAngle0FormulaText(),
-              state.halfAngle0ResultText()})
-            check(validUtf8(text), "a shown text is UTF-8", text);
-        check(state.nearFieldResultText() == " " + ekhometron::formatDouble(state.nearField) + " мм ",
+        checkShownTexts(state);
+        check(lineText(state, "nearFieldResult") == " " + ekhometron::formatDouble(state.nearField) + " мм ",
               "the near-field box shows the stored value");
-        check(state.halfAngle0ResultText().find(ekhometron::formatDouble(state.halfAngle0)) !=
+        check(lineText(state, "halfAngle0Result").find(ekhometron::formatDouble(state.halfAngle0)) !=
                   std::string::npos,
               "the first-zero box shows the stored angle");
     });

@@ -1,11 +1,13 @@
 #include "blizhnyayazona.h"
 
 #include "numbers.h"
-#include "record.h"
 #include "screen_fields.h"
+#include "screen_lines.h"
 
 #include <cmath>
 #include <numbers>
+#include <span>
+#include <string>
 
 namespace ekhometron {
 
@@ -30,64 +32,79 @@ void BlizhnyayaZonaPageState::calculate()
     halfAngle0 = roundFixed(asinDegrees((1.22 * wavelength) / diameter), 2);
 }
 
-std::string BlizhnyayaZonaPageState::wavelengthFormulaText() const
+namespace {
+
+using S = BlizhnyayaZonaPageState;
+
+std::string degrees(double angle)
 {
-    return "λ = c / (1000 * f) = " + formatDouble(velocity) + " / (1000 * " + formatDouble(frequency) +
-           ") = " + formatDouble(wavelength) + " мм";
+    return " " + formatDouble(angle) + " °  ";
 }
 
-std::string BlizhnyayaZonaPageState::nearFieldFormulaText() const
-{
-    return "N = D² / (4 * λ) = " + formatDouble(diameter) + "² / (4 * " + formatDouble(wavelength) + ") =";
-}
+constexpr ScreenLine<S> kLines[] = {
+    {.kind = LineKind::heading, .name = "resultHeading", .fixed = kResultsHeading, .gap = LineGap::close},
+    {.kind = LineKind::formula,
+     .name = "wavelengthFormulaText",
+     .text =
+         [](const S& s) {
+             return "λ = c / (1000 * f) = " + formatDouble(s.velocity) + " / (1000 * " +
+                    formatDouble(s.frequency) + ") = " + formatDouble(s.wavelength) + " мм";
+         },
+     .gap = LineGap::close},
+    {.kind = LineKind::caption, .name = "nearFieldCaption", .fixed = "Длина ближней зоны:"},
+    {.kind = LineKind::formula,
+     .name = "nearFieldFormulaText",
+     .text =
+         [](const S& s) {
+             return "N = D² / (4 * λ) = " + formatDouble(s.diameter) + "² / (4 * " +
+                    formatDouble(s.wavelength) + ") =";
+         }},
+    {.kind = LineKind::result,
+     .name = "nearFieldResult",
+     .text = [](const S& s) { return " " + formatDouble(s.nearField) + " мм "; },
+     .gap = LineGap::close},
+    {.kind = LineKind::caption,
+     .name = "halfAngle6Caption",
+     .fixed = "Половина угла раскрытия по уровню -6 дБ (эхо-метод):"},
+    {.kind = LineKind::formula,
+     .name = "halfAngle6FormulaText",
+     .text =
+         [](const S& s) {
+             return "θ = arcsin(0.514 * λ / D) = arcsin(0.514 * " + formatDouble(s.wavelength) + " / " +
+                    formatDouble(s.diameter) + ") =";
+         }},
+    {.kind = LineKind::result,
+     .name = "halfAngle6Result",
+     .text = [](const S& s) { return degrees(s.halfAngle6); },
+     .gap = LineGap::close},
+    {.kind = LineKind::caption,
+     .name = "halfAngle0Caption",
+     .fixed = "Половина угла раскрытия до первого нуля:"},
+    {.kind = LineKind::formula,
+     .name = "halfAngle0FormulaText",
+     .text =
+         [](const S& s) {
+             return "θ₀ = arcsin(1.22 * λ / D) = arcsin(1.22 * " + formatDouble(s.wavelength) + " / " +
+                    formatDouble(s.diameter) + ") =";
+         }},
+    {.kind = LineKind::result,
+     .name = "halfAngle0Result",
+     .text = [](const S& s) { return degrees(s.halfAngle0); },
+     .gap = LineGap::close},
+    // A reminder for the eye, the same after every calculation: no part of
+    // what an operator copies.
+    {.kind = LineKind::caption,
+     .name = "prismNote",
+     .fixed = "У наклонного ПЭП часть ближней зоны лежит в призме, и в металле она короче.",
+     .gap = LineGap::item,
+     .recorded = false},
+};
 
-std::string BlizhnyayaZonaPageState::nearFieldResultText() const
-{
-    return " " + formatDouble(nearField) + " мм ";
-}
+} // namespace
 
-std::string BlizhnyayaZonaPageState::halfAngle6FormulaText() const
+std::span<const ScreenLine<S>> BlizhnyayaZonaPageState::lines()
 {
-    return "θ = arcsin(0.514 * λ / D) = arcsin(0.514 * " + formatDouble(wavelength) + " / " +
-           formatDouble(diameter) + ") =";
-}
-
-std::string BlizhnyayaZonaPageState::halfAngle6ResultText() const
-{
-    return " " + formatDouble(halfAngle6) + " °  ";
-}
-
-std::string BlizhnyayaZonaPageState::halfAngle0FormulaText() const
-{
-    return "θ₀ = arcsin(1.22 * λ / D) = arcsin(1.22 * " + formatDouble(wavelength) + " / " +
-           formatDouble(diameter) + ") =";
-}
-
-std::string BlizhnyayaZonaPageState::halfAngle0ResultText() const
-{
-    return " " + formatDouble(halfAngle0) + " °  ";
-}
-
-// The inputs are the stored values, so that a field changed since the
-// calculation never reaches the record.
-RecordLines BlizhnyayaZonaPageState::recordLines() const
-{
-    return {"Длина ближней зоны и угол раскрытия диаграммы направленности ПЭП с круглым пьезоэлементом",
-            std::string(kInputsHeading),
-            recordInput("Диаметр пьезоэлемента D, мм", formatDouble(diameter)),
-            recordInput("Частота ПЭП f, МГц", formatDouble(frequency)),
-            recordInput("Скорость ультразвуковой волны c, м/с", formatDouble(velocity)),
-            std::string(kResultsHeading),
-            recordLine(wavelengthFormulaText()),
-            "Длина ближней зоны:",
-            recordLine(nearFieldFormulaText()),
-            recordLine(nearFieldResultText()),
-            "Половина угла раскрытия по уровню -6 дБ (эхо-метод):",
-            recordLine(halfAngle6FormulaText()),
-            recordLine(halfAngle6ResultText()),
-            "Половина угла раскрытия до первого нуля:",
-            recordLine(halfAngle0FormulaText()),
-            recordLine(halfAngle0ResultText())};
+    return kLines;
 }
 
 } // namespace ekhometron

@@ -1,10 +1,12 @@
 #pragma once
 
-#include "record.h"
 #include "screen_fields.h"
+#include "screen_lines.h"
 
 #include <array>
+#include <span>
 #include <string>
+#include <string_view>
 
 namespace ekhometron {
 
@@ -14,6 +16,9 @@ namespace ekhometron {
 class BlizhnyayaZonaPageState
 {
 public:
+    static constexpr std::string_view title =
+        "Длина ближней зоны и угол раскрытия диаграммы направленности ПЭП с круглым пьезоэлементом";
+
     // The texts of the fields, as the operator left them.
     std::string diameterController;
     std::string frequencyController;
@@ -29,11 +34,14 @@ public:
     double halfAngle6 = 0;
     double halfAngle0 = 0;
 
-    // The screen's fields, in the order the calculation reads them.
-    static constexpr std::array<ScreenField<BlizhnyayaZonaPageState>, 3> fields{{
-        {"diameter", &BlizhnyayaZonaPageState::diameterController, &BlizhnyayaZonaPageState::diameter},
-        {"frequency", &BlizhnyayaZonaPageState::frequencyController, &BlizhnyayaZonaPageState::frequency},
-        {"velocity", &BlizhnyayaZonaPageState::velocityController, &BlizhnyayaZonaPageState::velocity},
+    using S = BlizhnyayaZonaPageState;
+    static constexpr std::array<ScreenField<S>, 3> fields{{
+        {"diameter", &S::diameterController, &S::diameter, "Введите диаметр пьезоэлемента D в мм",
+         "Диаметр пьезоэлемента D, мм"},
+        {"frequency", &S::frequencyController, &S::frequency, "Введите частоту ПЭП f в МГц",
+         "Частота ПЭП f, МГц"},
+        {"velocity", &S::velocityController, &S::velocity,
+         "Введите скорость ультразвуковой волны c в материале в м/с", "Скорость ультразвуковой волны c, м/с"},
     }};
 
     // Reads the fields, storing each at once; a field that cannot be read
@@ -42,16 +50,7 @@ public:
     // makes a sine above 1 the angle is NaN.
     void calculate();
 
-    std::string wavelengthFormulaText() const;
-    std::string nearFieldFormulaText() const;
-    std::string nearFieldResultText() const;
-    std::string halfAngle6FormulaText() const;
-    std::string halfAngle6ResultText() const;
-    std::string halfAngle0FormulaText() const;
-    std::string halfAngle0ResultText() const;
-
-    // The record of the last calculation.
-    [[nodiscard]] RecordLines recordLines() const;
+    static std::span<const ScreenLine<S>> lines();
 };
 
 } // namespace ekhometron

@@ -1,6 +1,7 @@
 #include "blizhnyayazona.h"
 
 #include "record.h"
+#include "screen_lines.h"
 
 #include <bit>
 #include <cmath>
@@ -76,9 +77,10 @@ void PrintTo(const Shown& s, std::ostream* os)
 
 Shown shown(const BlizhnyayaZonaPageState& state)
 {
-    return {state.wavelengthFormulaText(), state.nearFieldFormulaText(), state.nearFieldResultText(),
-            state.halfAngle6FormulaText(), state.halfAngle6ResultText(), state.halfAngle0FormulaText(),
-            state.halfAngle0ResultText()};
+    return {lineText(state, "wavelengthFormulaText"), lineText(state, "nearFieldFormulaText"),
+            lineText(state, "nearFieldResult"),       lineText(state, "halfAngle6FormulaText"),
+            lineText(state, "halfAngle6Result"),      lineText(state, "halfAngle0FormulaText"),
+            lineText(state, "halfAngle0Result")};
 }
 
 TEST(BlizhnyayaZonaTest, FreshScreenShowsZeros)
@@ -248,12 +250,12 @@ TEST(BlizhnyayaZonaTest, RecordLines)
         "Половина угла раскрытия до первого нуля:",
         "θ₀ = arcsin(1.22 * λ / D) = arcsin(1.22 * 2.36 / 12.0) =",
         "13.88 °"};
-    EXPECT_EQ(state.recordLines(), expected);
+    EXPECT_EQ(recordOf(state), expected);
 }
 
 TEST(BlizhnyayaZonaTest, RecordOfASineAboveOne)
 {
-    const RecordLines lines = calculated("3", "1", "5900").recordLines();
+    const RecordLines lines = recordOf(calculated("3", "1", "5900"));
     ASSERT_EQ(lines.size(), 16u);
     EXPECT_EQ(lines[9], "0.38 мм");
     EXPECT_EQ(lines[12], "NaN °");

@@ -214,19 +214,31 @@ Item {
             ["calculateButton", 20]
         ]
 
-        function test_orderAndGaps() {
-            const page = makePage();
-            calculate(page, "12", "2.5", "5900");
+        // Where the layout departs from `layout`: the first item out of its
+        // place, or "" where every item stands where it should.
+        function misplaced(page) {
             const column = item(page, "column");
-            waitForItemPolished(column);
-            compare(item(page, "backButton").mapToItem(page, 0, 0).y, 20, "the inset above the first item");
             let bottom = 0;
             for (const [name, gap] of layout) {
                 const shownItem = item(page, name);
-                compare(shownItem.mapToItem(column, 0, 0).y, bottom + gap, name);
+                const top = shownItem.mapToItem(column, 0, 0).y;
+                if (top !== bottom + gap)
+                    return name + " at " + top + ", not " + (bottom + gap);
                 bottom = shownItem.mapToItem(column, 0, shownItem.height).y;
             }
-            compare(column.height, bottom + 10, "a gap of 10 under the button");
+            if (column.height !== bottom + 10)
+                return "the column ends at " + column.height + ", not 10 under the button at " + bottom;
+            return "";
+        }
+
+        // On the fresh screen and after a calculation, whose longer texts
+        // the lines lay out a frame later.
+        function test_orderAndGaps() {
+            const page = makePage();
+            tryVerify(() => misplaced(page) === "", 1000, "the fresh screen");
+            calculate(page, "12", "2.5", "5900");
+            compare(item(page, "backButton").mapToItem(page, 0, 0).y, 20, "the inset above the first item");
+            tryVerify(() => misplaced(page) === "", 1000, "the calculated screen");
         }
 
         function test_tabMovesThroughTheFieldsInReadingOrder() {
