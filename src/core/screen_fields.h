@@ -48,7 +48,6 @@ template <typename State> struct ScreenField
     };
     // Read through parseDecimal or parseWhole, as the member's type says.
     using Value = std::variant<Chosen, double State::*, std::int64_t State::*>;
-    using Unread = Chosen;
 
     std::string_view name;
     std::string State::*text;

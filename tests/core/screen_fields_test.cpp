@@ -31,7 +31,7 @@ struct Fixture
 
     static constexpr std::array<ScreenField<Fixture>, 3> fields{{
         {"a", &Fixture::aController, &Fixture::a},
-        {"choice", &Fixture::choiceController, ScreenField<Fixture>::Unread{}},
+        {"choice", &Fixture::choiceController, ScreenField<Fixture>::Chosen{}},
         {"b", &Fixture::bController, &Fixture::b},
     }};
 };
@@ -99,7 +99,7 @@ template <typename State> void expectFieldsOfTheirOwn(const char* screen)
             // (Members are told apart by ==: pointers to members have no order.)
             EXPECT_NE(fields[i].name, fields[j].name) << "two fields of one name";
             EXPECT_TRUE(fields[i].text != fields[j].text) << fields[i].name << " shares its text";
-            if (!std::holds_alternative<typename ScreenField<State>::Unread>(fields[i].value)) {
+            if (!std::holds_alternative<typename ScreenField<State>::Chosen>(fields[i].value)) {
                 EXPECT_TRUE(fields[i].value != fields[j].value) << fields[i].name << " shares its member";
             }
         }

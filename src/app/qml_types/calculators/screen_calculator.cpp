@@ -7,33 +7,6 @@
 
 namespace ekhometron {
 
-// TRANSITION: the screens whose calculators keep their own state.
-class ScreenCalculator::Legacy final : public ScreenCalculator::Screen
-{
-public:
-    explicit Legacy(ScreenCalculator* calculator)
-        : m_calculator(calculator)
-    {
-    }
-    std::string_view title() const override { return {}; }
-    std::vector<FieldTextRef> fieldTexts() override { return m_calculator->fieldTexts(); }
-    void calculate() override { m_calculator->run(); }
-    RecordLines record() const override { return m_calculator->recordLines(); }
-    bool shown(std::size_t) const override { return false; }
-    std::string text(std::size_t) const override { return {}; }
-    QVariant reading(std::size_t) const override { return {}; }
-
-private:
-    ScreenCalculator* m_calculator;
-};
-
-ScreenCalculator::ScreenCalculator(QObject* parent)
-    : QObject(parent)
-    , m_screen(std::make_unique<Legacy>(this))
-    , m_lines(new ScreenLinesModel(this))
-{
-}
-
 ScreenCalculator::~ScreenCalculator() = default;
 
 QString ScreenCalculator::title() const

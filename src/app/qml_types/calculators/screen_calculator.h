@@ -115,13 +115,6 @@ signals:
     void changed();
 
 protected:
-    // TRANSITION: a calculator that still keeps its own state and overrides
-    // the three below; goes once every screen is made with its state.
-    explicit ScreenCalculator(QObject* parent = nullptr);
-    virtual void run() {}
-    virtual RecordLines recordLines() const { return {}; }
-    virtual std::vector<FieldTextRef> fieldTexts() { return {}; }
-
     // The screen's state, for what a calculator shows beside the lines.
     template <typename State> const State& state() const;
     template <typename State> State& state();
@@ -158,7 +151,6 @@ private:
         int firstResultLine = -1;
     };
     template <typename State> class ScreenOf;
-    class Legacy;
 
     friend class ScreenLinesModel;
 
