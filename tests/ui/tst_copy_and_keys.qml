@@ -177,38 +177,39 @@ Item {
         // into view, the focus staying; Ctrl+Shift+C copies the record; the
         // Menu key opens the field's menu, Shift+F10 outside a field the
         // copy menu; "ю" and "б" type the separators.
+        // Every screen of the list of screens, opened by its digit (by the
+        // router where it has none); Escape and Alt+Left take turns going back.
         function test_theKeysOnEveryScreen_data() {
-            return [
-                { tag: "1 ekvivalentarea", key: Qt.Key_1, fields: ["angleField", "heightField", "widthField"],
-                  values: ["45", "2", "1ю5"], result: "formulaText", back: Qt.Key_Escape },
-                { tag: "2 podborzarubki", key: Qt.Key_2, fields: ["areaField", "dropDownField", "angleField"],
-                  values: ["2б5", "0.1", "65"], result: "resultLine", back: Qt.Key_Left },
-                { tag: "3 sdefekta", key: Qt.Key_3, fields: ["areaField", "differenceField"],
-                  values: ["2", "-6"], result: "substitutionText", back: Qt.Key_Escape },
-                { tag: "4 zamenasop1", key: Qt.Key_4, fields: ["hNormField", "bNormField", "hAvailField", "bAvailField"],
-                  values: ["2", "2Б5", "1Ю5", "2"], result: "ratioFormulaText", back: Qt.Key_Left },
-                { tag: "5 zamenasop2", key: Qt.Key_5, fields: ["equivAreaField", "angleField", "hAvailField", "bAvailField"],
-                  values: ["5", "50", "2", "1ю5"], result: "notchAreaFormulaText", back: Qt.Key_Escape },
-                { tag: "6 snellius", key: Qt.Key_6, fields: ["alpha1Field", "v1Field", "v2Field"],
-                  values: ["45", "3230", "3130"], result: "substitutionText", back: Qt.Key_Left },
-                { tag: "7 koordinaty", key: Qt.Key_7, fields: ["alphaField", "thicknessField", "pathField", "arrowField"],
-                  values: ["65", "20", "60", "12"], result: "beamDepthFormulaText", back: Qt.Key_Escape },
-                { tag: "8 uchetglubiny", key: Qt.Key_8,
-                  fields: ["equivAreaField", "depthNormField", "refAreaField", "depthRefField", "attenuationField"],
-                  values: ["5", "80", "3б5", "40", "5"], result: "areaFormulaText", back: Qt.Key_Left },
-                { tag: "9 blizhnyayazona", key: Qt.Key_9, fields: ["diameterField", "frequencyField", "velocityField"],
-                  values: ["12", "2ю5", "5900"], result: "wavelengthFormulaText", back: Qt.Key_Escape }
-            ];
+            return Screens.all.map(screen => ({ tag: screen.number + " " + screen.route.slice(1), route: screen.route,
+                                                key: screen.key ? Qt.Key_0 + Number(screen.key) : 0,
+                                                back: screen.number % 2 ? Qt.Key_Escape : Qt.Key_Left }));
+        }
+
+        // A value each field of the screen admits, typed as an operator
+        // might: an angle of the curve where that is all a field takes, the
+        // drop-down's first entry, and "ю" and "б" for the separators.
+        function valuesFor(page, fields) {
+            const plain = ["2", "1ю5", "2б5"];
+            return fields.map((field, i) => field.objectName === "dropDownField" ? item(page, "stepDropDown").entries[0]
+                : field.pattern === PatternValidator.ProbeAngle ? "45" : plain[i % plain.length]);
         }
 
         function test_theKeysOnEveryScreen(data) {
             const app = createTemporaryObject(appComponent, root);
             app.height = 400;
             settle(app);
-            keyClick(data.key);
+            if (data.key)
+                keyClick(data.key);
+            else
+                app.router.navigateTo(data.route);
             settle(app);
             const page = stackOf(app).currentItem;
-            const fields = data.fields.map(name => item(page, name));
+            compare(app.router.location, data.route);
+            // Its fields in the table's order; a field of the table without
+            // one of its own is the drop-down's.
+            const fields = page.calculator.fieldNames.map(name => findChild(page, name + "Field")
+                                                          || item(page, "dropDownField"));
+            const values = valuesFor(page, fields);
             tryCompare(fields[0], "activeFocus", true);
             keyClick(Qt.Key_Tab);
             compare(fields[1].activeFocus, true, "Tab: the second field");
@@ -220,20 +221,21 @@ Item {
                 fields[i].selectAll();
                 // (The test's keyClick knows Latin keys only: a Cyrillic
                 // letter goes in as the layout's key would put it.)
-                for (const c of data.values[i]) {
+                for (const c of values[i]) {
                     if (c < "\u0080")
                         keyClick(c);
                     else
                         fields[i].insert(fields[i].cursorPosition, c);
                 }
-                compare(fields[i].text, data.values[i].replace(/[юЮ]/, ".").replace(/[бБ]/, ","));
+                compare(fields[i].text, values[i].replace(/[юЮ]/, ".").replace(/[бБ]/, ","));
             }
             // The drop-down's list, left by the focus, is gone.
             const list = findChild(page, "dropDownList");
             if (list)
                 tryCompare(list, "visible", false);
             const view = item(page, "scrollView");
-            const result = item(page, data.result);
+            const result = page.firstResult;
+            verify(result, "a first result");
             const last = fields[fields.length - 1];
             last.forceActiveFocus(Qt.TabFocusReason);
             const before = result.text;

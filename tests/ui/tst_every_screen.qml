@@ -66,7 +66,7 @@ Item {
         function test_theFieldsStandAsTheirRowsSay(data) {
             const page = makeScreen(data.screen);
             compare(page.objectName, data.screen.page);
-            // (As Qt writes an object: "ekhometron::KoordinatyCalculator(0x…)".)
+            // (As Qt writes an object: "ekhometron::<Name>Calculator(0x…)".)
             compare(String(page.calculator).split("(")[0].split("::").pop(), data.screen.calculator);
             const fields = fieldsOf(page);
             verify(fields.length > 0);

@@ -27,21 +27,6 @@ Item {
         SnelliusPage {}
     }
     Component {
-        id: koordinaty
-
-        KoordinatyPage {}
-    }
-    Component {
-        id: uchetGlubiny
-
-        UchetGlubinyPage {}
-    }
-    Component {
-        id: blizhnyayaZona
-
-        BlizhnyayaZonaPage {}
-    }
-    Component {
         id: menu
 
         MenuPage {}
@@ -174,38 +159,53 @@ Item {
         }
 
         // While a screen scrolls, its scroll bar stands at the right edge:
-        // nothing in the column reaches under it.
+        // nothing in the column reaches under it. The menu, and every screen
+        // of the list calculated with long numbers, so that its lines are
+        // long too.
         function test_scrollBarCoversNothing_data() {
             const rows = [];
             for (const width of [560, 400, 320]) {
                 rows.push({ tag: "menu, " + width, screen: menu, width: width });
-                rows.push({ tag: "equivalent area, " + width, screen: ekvivalentarea, width: width });
-                rows.push({ tag: "probe angle, " + width, screen: snellius, width: width });
-                // The further calculations with their longest lines shown.
-                rows.push({ tag: "reflector coordinates, " + width, screen: koordinaty, width: width,
-                            fields: { alphaField: "65", thicknessField: "20", pathField: "60", arrowField: "12" } });
-                rows.push({ tag: "sensitivity with depth, " + width, screen: uchetGlubiny, width: width,
-                            fields: { equivAreaField: "5", depthNormField: "80", refAreaField: "3,5",
-                                      depthRefField: "40", attenuationField: "5" } });
-                rows.push({ tag: "near field, " + width, screen: blizhnyayaZona, width: width,
-                            fields: { diameterField: "8", frequencyField: "2,25", velocityField: "3250" } });
+                for (const screen of Screens.all)
+                    rows.push({ tag: screen.route + ", " + width, width: width, calculated: true,
+                                screen: Qt.createComponent("qrc:/qt/qml/Ekhometron/pages/" + screen.page + ".qml") });
             }
             return rows;
         }
 
+        function fillIn(page) {
+            for (const name of page.calculator.fieldNames) {
+                const field = findChild(page, name + "Field");
+                if (field)
+                    typeInto(page, field.objectName, field.pattern === PatternValidator.ProbeAngle ? "45" : "123.45");
+            }
+            const dropDown = findChild(page, "stepDropDown");
+            if (dropDown)
+                dropDown.choose(0);
+        }
+
         function test_scrollBarCoversNothing(data) {
             const page = pageOf(data.screen, data.width, 600);
-            if (data.fields)
-                calculate(page, data.fields);
+            if (data.calculated) {
+                fillIn(page);
+                calculate(page, {});
+            }
             const view = item(page, "scrollView");
             const loader = item(page, "scrollBarLoader");
             tryVerify(() => loader.item !== null, 3000, "the scroll bar is made");
             verify(view.contentHeight > view.height, "the screen scrolls");
             const barLeft = loader.item.mapToItem(view, 0, 0).x;
             verify(barLeft < view.width && loader.item.width > 0);
+            // The column's items, and the pieces of its lines.
             const column = item(page, "column");
-            for (let i = 0; i < column.children.length; ++i) {
-                const child = column.children[i];
+            const lines = findChild(page, "screenLines");
+            const items = [];
+            for (let i = 0; i < column.children.length; ++i)
+                items.push(column.children[i]);
+            for (let i = 0; lines && i < lines.children.length; ++i)
+                if (lines.children[i].piece)
+                    items.push(lines.children[i].piece);
+            for (const child of items) {
                 if (!child.visible || child.width <= 1)
                     continue;
                 const right = child.mapToItem(view, child.width, 0).x;

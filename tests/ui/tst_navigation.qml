@@ -56,18 +56,14 @@ Item {
             compare(stackOf(app).currentItem.objectName, "MenuPage");
         }
 
+        // Every screen of the list of screens, by its button's number.
+        function everyScreen() {
+            return Screens.all.map(screen => ({ tag: String(screen.number), number: screen.number,
+                                                location: screen.route, page: screen.page }));
+        }
+
         function test_eachButtonOpensItsCalculator_data() {
-            return [
-                { tag: "1", number: 1, location: "/ekvivalentarea", page: "EkvivalentareaPage" },
-                { tag: "2", number: 2, location: "/podborzarubki", page: "PodborZarubkiPage" },
-                { tag: "3", number: 3, location: "/sdefekta", page: "SdefektaPage" },
-                { tag: "4", number: 4, location: "/zamenasop1", page: "Zamenasop1Page" },
-                { tag: "5", number: 5, location: "/zamenasop2", page: "Zamenasop2Page" },
-                { tag: "6", number: 6, location: "/snellius", page: "SnelliusPage" },
-                { tag: "7", number: 7, location: "/koordinaty", page: "KoordinatyPage" },
-                { tag: "8", number: 8, location: "/uchetglubiny", page: "UchetGlubinyPage" },
-                { tag: "9", number: 9, location: "/blizhnyayazona", page: "BlizhnyayaZonaPage" },
-            ];
+            return everyScreen();
         }
 
         function test_eachButtonOpensItsCalculator(data) {
@@ -165,19 +161,10 @@ Item {
         // A screen's fields and its calculator's table name the same fields:
         // each field writes into a field of the calculator, no two into the
         // same one, and every field of the calculator is written by one of
-        // them or, for the notch sizes, by the width-step drop-down.
+        // them or, a field without an instruction of its own, by a drop-down
+        // (the notch sizes' width step).
         function test_eachScreensFieldsAreItsCalculators_data() {
-            return [
-                { tag: "1", number: 1, others: [] },
-                { tag: "2", number: 2, others: ["step"] },
-                { tag: "3", number: 3, others: [] },
-                { tag: "4", number: 4, others: [] },
-                { tag: "5", number: 5, others: [] },
-                { tag: "6", number: 6, others: [] },
-                { tag: "7", number: 7, others: [] },
-                { tag: "8", number: 8, others: [] },
-                { tag: "9", number: 9, others: [] },
-            ];
+            return everyScreen();
         }
 
         function test_eachScreensFieldsAreItsCalculators(data) {
@@ -195,7 +182,8 @@ Item {
                 verify(calculator.fieldNames.includes(field.name), field.name + " is a field of the calculator");
                 compare(findChild(page, field.name + "Field"), field.field, "found by its name");
             }
-            compare(calculator.fieldNames.filter(name => !names.includes(name)), data.others,
+            compare(calculator.fieldNames.filter(name => !names.includes(name)),
+                    calculator.fieldNames.filter(name => calculator.instructionOf(name) === ""),
                     "the calculator's fields the screen has no LabelledField for");
             // The record, written apart from the page, opens with the
             // screen's own title (the probe angle's first line is its law).
