@@ -5,7 +5,8 @@
 #   src/app/qml/pages/<page>.qml                  its page (the QML module),
 #   tests/core/name_test.cpp, fuzz/name_fuzz.cpp  its own tests,
 # and, for the C++ that goes over every screen (the router, the menu's list,
-# the shots tool), a header made from the list: screen_list.h.
+# the shots tool), a header made from the list: screen_list.h; for the core's
+# tests that go over every screen, screen_states.h.
 #
 # Sets EKHOMETRON_SCREENS (the names) and, per name,
 # EKHOMETRON_SCREEN_<name>_PAGE.
@@ -22,6 +23,8 @@ function(ekhometron_cxx_literal out text)
 endfunction()
 
 set(EKHOMETRON_SCREENS "")
+set(ekhometron_state_includes "")
+set(ekhometron_state_types "")
 set(ekhometron_screen_rows "")
 string(JSON ekhometron_screen_count LENGTH "${ekhometron_screens_json}")
 math(EXPR ekhometron_last_screen "${ekhometron_screen_count} - 1")
@@ -50,6 +53,8 @@ foreach(index RANGE ${ekhometron_last_screen})
         message(FATAL_ERROR "src/screens.json: ${screen_route}: a key is a digit from 1 to 9")
     endif()
     list(APPEND EKHOMETRON_SCREENS "${name}")
+    string(APPEND ekhometron_state_includes "#include \"${name}.h\"\n")
+    list(APPEND ekhometron_state_types "${screen_page}State")
     set(EKHOMETRON_SCREEN_${name}_PAGE "${screen_page}")
     ekhometron_cxx_literal(label "${screen_label}")
     string(APPEND ekhometron_screen_rows
@@ -85,6 +90,24 @@ struct ScreenEntry
 // In menu order.
 inline constexpr std::array<ScreenEntry, @ekhometron_screen_count@> screenList{{
 @ekhometron_screen_rows@}};
+
+} // namespace ekhometron
+]=] @ONLY)
+
+# The core states of the list, for the core's tests that go over every
+# screen: each screen's state class is its page's name and "State".
+list(JOIN ekhometron_state_types ", " ekhometron_state_types)
+file(CONFIGURE OUTPUT "${EKHOMETRON_SCREEN_LIST_DIR}/screen_states.h" CONTENT [=[
+// Made by the build from src/screens.json (cmake/Screens.cmake): edit that.
+#pragma once
+
+@ekhometron_state_includes@
+#include <tuple>
+
+namespace ekhometron {
+
+// Every screen's core state, in menu order.
+using ScreenStates = std::tuple<@ekhometron_state_types@>;
 
 } // namespace ekhometron
 ]=] @ONLY)

@@ -1,4 +1,5 @@
 #include "blizhnyayazona.h"
+#include "typing.h"
 
 #include "record.h"
 #include "screen_lines.h"
@@ -26,13 +27,7 @@ testing::AssertionResult sameDouble(double actual, double expected)
     return testing::AssertionFailure() << "got " << actual << ", expected " << expected;
 }
 
-// What the operator typed into a field. (Through a function: MinGW's GCC 12
-// warns, wrongly, that a literal assigned straight into a member string of
-// a fresh state reads uninitialised bytes.)
-[[gnu::noinline]] void type(std::string& field, const char* text)
-{
-    field = text;
-}
+using ekhometron_tests::type;
 
 void typeAll(BlizhnyayaZonaPageState& state, const char* diameter, const char* frequency,
              const char* velocity)

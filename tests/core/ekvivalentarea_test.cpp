@@ -1,5 +1,7 @@
 #include "ekvivalentarea.h"
+#include "record.h"
 #include "screen_lines.h"
+#include "typing.h"
 
 #include <gtest/gtest.h>
 
@@ -118,6 +120,41 @@ TEST(Ekvivalentarea, FieldsAreNeverChangedByTheCalculation)
     EXPECT_EQ(state.angleController, "45");
     EXPECT_EQ(state.heightController, "2,");
     EXPECT_EQ(state.widthController, ".");
+}
+
+} // namespace
+
+// The record of the last calculation, as «Копировать расчёт» writes it.
+namespace {
+
+using namespace ekhometron;
+using ekhometron_tests::type;
+
+// A calculation that stopped at a field: the record holds what it stored,
+// the new value before the stop beside the old results, as the screen does.
+TEST(Record, AStoppedCalculationKeepsWhatItStored)
+{
+    EkvivalentareaPageState state;
+    type(state.widthController, "1.5");
+    type(state.heightController, "2");
+    type(state.angleController, "45");
+    state.calculate();
+    type(state.widthController, "3");
+    type(state.angleController, "");
+    state.calculate();
+    const RecordLines lines = recordOf(state);
+    const RecordLines expected{"Расчет эквивалентной площади \"зарубки\"",
+                               "Исходные данные:",
+                               "Угол ввода ПЭП, °: 45",
+                               "Высота «зарубки» h, мм: 2.0",
+                               "Ширина «зарубки» b, мм: 3.0",
+                               "Результат:",
+                               "Углу 45 ° соответствует коэффициент 1.68",
+                               "согласно рисунка 22 ГОСТ Р 55724-2013",
+                               "Эквивалентная площадь \"зарубки\":",
+                               "Sп = N * b * h = 1.68 * 3.0 * 2.0 =",
+                               "5.04 мм²"};
+    EXPECT_EQ(lines, expected);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "koordinaty.h"
 #include "record.h"
 #include "screen_lines.h"
+#include "typing.h"
 
 #include <gtest/gtest.h>
 
@@ -68,13 +69,7 @@ std::ostream& operator<<(std::ostream& os, const Typed& t)
               << "\"";
 }
 
-// What the operator typed into a field. (Through a function: MinGW's GCC 12
-// warns, wrongly, that a literal assigned straight into a member string of
-// a fresh state reads uninitialised bytes.)
-[[gnu::noinline]] void type(std::string& field, const char* text)
-{
-    field = text;
-}
+using ekhometron_tests::type;
 
 void enter(KoordinatyPageState& state, const Typed& typed)
 {

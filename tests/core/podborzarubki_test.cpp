@@ -5,6 +5,7 @@
 #include "podborzarubki.h"
 #include "record.h"
 #include "screen_lines.h"
+#include "typing.h"
 
 #include <gtest/gtest.h>
 
@@ -432,3 +433,41 @@ TEST(PodborZarubkiAcceptedRun, NothingToWalk)
 
 } // namespace
 } // namespace ekhometron
+
+// The record of the last calculation, as «Копировать расчёт» writes it.
+namespace {
+
+using namespace ekhometron;
+using ekhometron_tests::type;
+
+// The step the table was built on, and the table with the screen's digits in
+// the record; a spreadsheet's copy takes the locale's separator.
+TEST(Record, NotchSizesStepAndTable)
+{
+    std::ostringstream diagnostics;
+    PodborZarubkiPageState state(diagnostics);
+    type(state.equivAreaController, "2");
+    type(state.angleController, "65");
+    state.selectStep(ShagiLabel::three);
+    state.calculate();
+    // Chosen after the calculation: the record keeps the step of the table.
+    state.selectStep(ShagiLabel::five);
+    const RecordLines lines = recordOf(state);
+    EXPECT_EQ(lines[3], "Шаг по ширине, мм: 0.3");
+    EXPECT_EQ(lines[4], "Угол ввода ПЭП, °: 65.0");
+    EXPECT_EQ(lines[6], "s/N = 2.0 / 0.65 = 3.08 мм²");
+    EXPECT_EQ(lines[7], "Допустимые значения:");
+    ASSERT_EQ(lines.size(), 8 + state.widths.size());
+    EXPECT_EQ(lines[8], "2.4\tмм\t1.28\tмм");
+    EXPECT_EQ(state.tableRows(",").front(), "2,4\tмм\t1,28\tмм");
+    EXPECT_EQ(state.tableRows(",").back(), "0,9\tмм\t3,42\tмм");
+
+    // No step: the calculation stops before the table, and says so.
+    state.selectStep(std::nullopt);
+    state.calculate();
+    const RecordLines stopped = recordOf(state);
+    EXPECT_EQ(stopped[3], "Шаг по ширине, мм: 0.0");
+    EXPECT_EQ(stopped.back(), "Допустимые значения:");
+}
+
+} // namespace

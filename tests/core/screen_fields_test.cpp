@@ -1,12 +1,6 @@
-#include "blizhnyayazona.h"
-#include "ekvivalentarea.h"
-#include "podborzarubki.h"
 #include "screen_fields.h"
-#include "sdefekta.h"
-#include "snellius.h"
-#include "uchetglubiny.h"
-#include "zamenasop1.h"
-#include "zamenasop2.h"
+#include "screen_lines.h"
+#include "screen_states.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +8,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <tuple>
+#include <type_traits>
 #include <variant>
 
 namespace {
@@ -88,13 +84,15 @@ TEST(ScreenFields, TheScreenWritesEachFieldByItsName)
 
 // Every row of a screen's table is a field of its own: a row copied from the
 // one above it and half edited would write two fields into one text, or read
-// two texts into one member.
-template <typename State> void expectFieldsOfTheirOwn(const char* screen)
+// two texts into one member. The same for its lines, by their names on the
+// screen; and each line says something, a text or a special piece.
+template <typename State> void expectRowsOfTheirOwn()
 {
-    SCOPED_TRACE(screen);
+    SCOPED_TRACE(State::title);
     const auto& fields = State::fields;
     for (std::size_t i = 0; i < fields.size(); ++i) {
         EXPECT_FALSE(fields[i].name.empty());
+        EXPECT_FALSE(fields[i].recordLabel.empty()) << fields[i].name << " is named in the record";
         for (std::size_t j = 0; j < i; ++j) {
             // (Members are told apart by ==: pointers to members have no order.)
             EXPECT_NE(fields[i].name, fields[j].name) << "two fields of one name";
@@ -104,18 +102,27 @@ template <typename State> void expectFieldsOfTheirOwn(const char* screen)
             }
         }
     }
+    const auto lines = State::lines();
+    ASSERT_FALSE(lines.empty());
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const auto& line = lines[i];
+        EXPECT_FALSE(line.name.empty());
+        const int says = int(!line.fixed.empty()) + int(line.text != nullptr) +
+                         int(line.coefficient != nullptr) + int(line.decibels != nullptr) +
+                         int(line.rows != nullptr);
+        EXPECT_EQ(says, 1) << line.name << ": one text or one special piece";
+        for (std::size_t j = 0; j < i; ++j)
+            EXPECT_NE(line.name, lines[j].name) << "two lines of one name";
+    }
+    EXPECT_LT(ekhometron::firstResultLine<State>(), lines.size()) << "a result to bring into view";
 }
 
-TEST(ScreenFields, EveryFieldOfEveryScreenIsAFieldOfItsOwn)
+TEST(ScreenFields, EveryRowOfEveryScreenIsARowOfItsOwn)
 {
-    expectFieldsOfTheirOwn<ekhometron::EkvivalentareaPageState>("ekvivalentarea");
-    expectFieldsOfTheirOwn<ekhometron::PodborZarubkiPageState>("podborzarubki");
-    expectFieldsOfTheirOwn<ekhometron::SdefektaPageState>("sdefekta");
-    expectFieldsOfTheirOwn<ekhometron::Zamenasop1PageState>("zamenasop1");
-    expectFieldsOfTheirOwn<ekhometron::Zamenasop2PageState>("zamenasop2");
-    expectFieldsOfTheirOwn<ekhometron::SnelliusPageState>("snellius");
-    expectFieldsOfTheirOwn<ekhometron::UchetGlubinyPageState>("uchetglubiny");
-    expectFieldsOfTheirOwn<ekhometron::BlizhnyayaZonaPageState>("blizhnyayazona");
+    // (By type: not every state can be made without arguments.)
+    []<typename... States>(std::type_identity<std::tuple<States...>>) {
+        (expectRowsOfTheirOwn<States>(), ...);
+    }(std::type_identity<ekhometron::ScreenStates>{});
 }
 
 } // namespace

@@ -1,4 +1,7 @@
+#include "record.h"
+#include "screen_lines.h"
 #include "sdefekta.h"
+#include "typing.h"
 
 #include "screen_lines.h"
 
@@ -109,6 +112,32 @@ TEST(Sdefekta, AFieldThatCannotBeReadStopsTheCalculationAndKeepsWhatWasStored)
         enter(state, c.area, c.difference);
         EXPECT_EQ(shown(state), c.expected) << "\"" << c.area << "\" / \"" << c.difference << "\"";
     }
+}
+
+} // namespace
+
+// The record of the last calculation, as «Копировать расчёт» writes it.
+namespace {
+
+using namespace ekhometron;
+using ekhometron_tests::type;
+
+TEST(Record, DefectArea)
+{
+    SdefektaPageState sdefekta;
+    type(sdefekta.areaController, "2");
+    type(sdefekta.differenceController, "-6");
+    sdefekta.calculate();
+    EXPECT_EQ(joinRecord(recordOf(sdefekta)),
+              "Расчёт эквивалентной площади дефекта, выраженной в децибелах.\n"
+              "Исходные данные:\n"
+              "Эквивалентная площадь искомого дефекта S, мм²: 2.0\n"
+              "Разница dA, дБ: -6.0\n"
+              "Результат:\n"
+              "Sрасчет = Sисходн * 10 (степень-(dA/20)) =\n"
+              "= 2.0 * 10 (степень-(-6.0/20)) =\n"
+              "Размер обнаруженного дефекта, мм²\n"
+              "1.0024 мм²");
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "record.h"
 #include "screen_lines.h"
 #include "snellius.h"
+#include "typing.h"
 
 #include <bit>
 #include <cmath>
@@ -161,3 +162,24 @@ TEST(SnelliusTest, UnreadableFieldStopsSilently)
 
 } // namespace
 } // namespace ekhometron
+
+// The record of the last calculation, as «Копировать расчёт» writes it.
+namespace {
+
+using namespace ekhometron;
+using ekhometron_tests::type;
+
+TEST(Record, ProbeAngle)
+{
+    SnelliusPageState snellius;
+    type(snellius.alpha1Controller, "45");
+    type(snellius.v1Controller, "3230");
+    type(snellius.v2Controller, "3130");
+    snellius.calculate();
+    const RecordLines lines = recordOf(snellius);
+    EXPECT_EQ(lines[2], "Угол ввода ПЭП в материале № 1, °: 45.0");
+    EXPECT_EQ(lines[3], "Скорость волны в материале № 1, м/с: 3230.0");
+    EXPECT_EQ(lines.back(), "43.25 °");
+}
+
+} // namespace

@@ -1,3 +1,4 @@
+#include "typing.h"
 #include "uchetglubiny.h"
 
 #include "decibels.h"
@@ -232,13 +233,7 @@ TEST(UchetGlubiny, AFieldThatCannotBeReadStopsTheCalculationAndKeepsWhatWasStore
                      "ΔN = 3.1 - (12.04) - (0.4) = ", " -9.34 дБ ", true, raise + "9.34 дБ"}));
 }
 
-// What the operator typed into a field. (Through a function: MinGW's GCC 12
-// warns, wrongly, that a literal assigned straight into a member string of
-// a fresh state reads uninitialised bytes.)
-[[gnu::noinline]] void type(std::string& field, const char* text)
-{
-    field = text;
-}
+using ekhometron_tests::type;
 
 TEST(UchetGlubiny, TheRecordIsTheLastCalculation)
 {

@@ -1,3 +1,6 @@
+#include "record.h"
+#include "screen_lines.h"
+#include "typing.h"
 #include "zamenasop1.h"
 
 #include "decibels.h"
@@ -185,13 +188,7 @@ TEST(Zamenasop1, AFieldThatCannotBeReadStopsTheCalculationAndKeepsWhatWasStored)
     }
 }
 
-// What the operator typed into a field. (Through a function: MinGW's GCC 12
-// warns, wrongly, that a literal assigned straight into a member string of
-// a state reads uninitialised bytes.)
-[[gnu::noinline]] void type(std::string& field, const char* text)
-{
-    field = text;
-}
+using ekhometron_tests::type;
 
 TEST(Zamenasop1, TheRecordIsTheLastCalculation)
 {
@@ -221,6 +218,24 @@ TEST(Zamenasop1, TheRecordIsTheLastCalculation)
     const RecordLines lines = recordOf(state);
     ASSERT_EQ(lines.size(), expected.size() - 1);
     EXPECT_EQ(lines.back(), "0.0 дБ");
+}
+
+} // namespace
+
+// The record of the last calculation, as «Копировать расчёт» writes it.
+namespace {
+
+using namespace ekhometron;
+
+// Equal notches: no change, and no sentence in the record either.
+TEST(Record, EqualNotchesRecordNoSentence)
+{
+    Zamenasop1PageState equal;
+    for (std::string* field :
+         {&equal.hNormController, &equal.bNormController, &equal.hAvailController, &equal.bAvailController})
+        type(*field, "2");
+    equal.calculate();
+    EXPECT_EQ(recordOf(equal).back(), "0.0 дБ");
 }
 
 } // namespace

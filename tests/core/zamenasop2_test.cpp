@@ -1,5 +1,7 @@
 #include "decibels.h"
+#include "record.h"
 #include "screen_lines.h"
+#include "typing.h"
 #include "zamenasop2.h"
 
 #include <gtest/gtest.h>
@@ -175,6 +177,58 @@ TEST(Zamenasop2, AFieldThatCannotBeReadStopsTheCalculationAndKeepsWhatWasStored)
                                        lower + "3.07 дБ"}))
             << c.typed;
     }
+}
+
+} // namespace
+
+// The record of the last calculation, as «Копировать расчёт» writes it.
+namespace {
+
+using namespace ekhometron;
+using ekhometron_tests::type;
+
+// The fifth screen calculated at 5 mm², 50°, 2 × 1.5 mm, then the height
+// typed anew as 3 without calculating: the record is the calculation.
+TEST(Record, InputsAreTheStoredValuesNotTheFields)
+{
+    Zamenasop2PageState state;
+    type(state.equivAreaController, "5");
+    type(state.angleController, "50");
+    type(state.hAvailController, "2");
+    type(state.bAvailController, "1,5");
+    state.calculate();
+    type(state.hAvailController, "3");
+    EXPECT_EQ(joinRecord(recordOf(state)),
+              "Настройка чувствительности по имеющейся в распоряжении \"зарубке\", если в НТД указана только "
+              "эквивалентная площадь\n"
+              "Исходные данные:\n"
+              "Эквивалентная площадь по НТД, мм²: 5.0\n"
+              "Угол ввода ПЭП, °: 50\n"
+              "Высота «зарубки» h, мм: 2.0\n"
+              "Ширина «зарубки» b, мм: 1.5\n"
+              "Результат:\n"
+              "Углу 50 ° соответствует коэффициент 1.17\n"
+              "согласно рисунка 22 ГОСТ Р 55724-2013\n"
+              "Получим эквивалентную площадь \"зарубки\"\n"
+              "S зарубки = N * h * b = 1.17 * 2.0 * 1.5 = 3.51 мм2\n"
+              "Таким образом:\n"
+              "20*lg(S плоск/S зарубки)) = 20*lg(5.0/3.51) =\n"
+              "3.07 дБ\n"
+              "Уменьшите чувствительность дефектоскопа на 3.07 дБ");
+}
+
+// Off the curve the block is not shown, nor recorded.
+TEST(Record, OffTheCurveNoBlockIsRecorded)
+{
+    Zamenasop2PageState offCurve;
+    type(offCurve.equivAreaController, "0");
+    type(offCurve.angleController, "5");
+    type(offCurve.hAvailController, "1");
+    type(offCurve.bAvailController, "1");
+    offCurve.calculate();
+    const std::string text = joinRecord(recordOf(offCurve));
+    EXPECT_EQ(text.find("Углу"), std::string::npos) << text;
+    EXPECT_EQ(recordOf(offCurve).back(), "NaN дБ");
 }
 
 } // namespace
