@@ -38,7 +38,7 @@ struct Screen
 
     QObject* find(const char* name) const
     {
-        QObject* item = page->findChild<QObject*>(QString::fromLatin1(name));
+        QObject* item = ekhometron::findItem(page, QString::fromLatin1(name));
         if (!item) {
             std::fprintf(stderr, "no item %s\n", name);
             std::exit(1);

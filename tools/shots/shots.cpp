@@ -217,7 +217,7 @@ int main(int argc, char* argv[])
             const char kind = std::strchr("@^!~_>$", name[0]) ? name[0] : ' ';
             const QString key = QString::fromLatin1(kind == ' ' ? name : name + 1);
             QObject* field = kind == ' ' || kind == '!' ? ekhometron::findField(page, key)
-                                                        : page->findChild<QObject*>(key);
+                                                        : ekhometron::findItem(page, key);
             QObject* contextMenu =
                 field && kind == '!' ? field->findChild<QObject*>(QStringLiteral("contextMenu")) : nullptr;
             if (!field || (kind == '!' && !contextMenu)) {

@@ -3,6 +3,7 @@
 #include "calculators/screen_calculator.h"
 
 #include <QEventLoop>
+#include <QList>
 #include <QObject>
 #include <QQuickItem>
 #include <QString>
@@ -26,6 +27,25 @@ inline QQuickItem* currentPage(QObject* app)
 {
     auto* stack = app->findChild<QObject*>(QStringLiteral("stack"));
     return stack ? stack->property("currentItem").value<QQuickItem*>() : nullptr;
+}
+
+// The item called `name` under `root`, among its children or the items a
+// Repeater made for it (which are no children of the object that holds the
+// Repeater: the menu's buttons); nullptr where there is none.
+inline QObject* findItem(QObject* root, const QString& name)
+{
+    if (!root)
+        return nullptr;
+    if (QObject* child = root->findChild<QObject*>(name))
+        return child;
+    const auto* item = qobject_cast<QQuickItem*>(root);
+    for (QQuickItem* child : item ? item->childItems() : QList<QQuickItem*>()) {
+        if (child->objectName() == name)
+            return child;
+        if (QObject* found = findItem(child, name))
+            return found;
+    }
+    return nullptr;
 }
 
 // The text field of a calculator screen's field `name`, a name of its
