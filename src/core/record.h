@@ -9,9 +9,8 @@ namespace ekhometron {
 // The record of one calculation, copied into an inspection record: the
 // screen's title, the inputs as the calculation stored them, each named
 // briefly with its unit, then the screen's own result lines, in screen order.
-// The six first screens' states build their lines in records.cpp, where they
-// share the names of their common inputs; each later screen's state builds
-// its own beside its calculation.
+// recordOf() (screen_lines.h) makes it from a screen's tables of fields and
+// lines.
 using RecordLines = std::vector<std::string>;
 
 // "Угол ввода ПЭП, °: 50".
