@@ -85,7 +85,8 @@ template <typename State> struct ScreenLine
     RecordLines (*rows)(const State&) = nullptr;
 
     [[nodiscard]] bool isShown(const State& state) const { return !shown || shown(state); }
-    // The text as the screen shows it (a special piece's is its record's).
+    // The text of a heading, caption, formula or result as the screen shows it;
+    // a special piece draws itself from its reading, and has none ("").
     [[nodiscard]] std::string textOf(const State& state) const
     {
         if (text)
