@@ -243,19 +243,31 @@ void ButtonFaces::heldKeyPressesOnce_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("key");
-    QTest::newRow("menu button, Space") << QStringLiteral("menu") << int(Qt::Key_Space);
-    QTest::newRow("menu button, Return") << QStringLiteral("menu") << int(Qt::Key_Return);
-    QTest::newRow("calculator's button, Space") << QStringLiteral("coloured") << int(Qt::Key_Space);
-    QTest::newRow("calculator's button, Return") << QStringLiteral("coloured") << int(Qt::Key_Return);
-    QTest::newRow("calculator's button, Enter") << QStringLiteral("coloured") << int(Qt::Key_Enter);
+    QTest::addColumn<bool>("marked");
+    for (const bool marked : {true, false}) {
+        const char* repeats = marked ? "repeats marked" : "presses alone";
+        QTest::addRow("menu button, Space, %s", repeats)
+            << QStringLiteral("menu") << int(Qt::Key_Space) << marked;
+        QTest::addRow("menu button, Return, %s", repeats)
+            << QStringLiteral("menu") << int(Qt::Key_Return) << marked;
+        QTest::addRow("calculator's button, Space, %s", repeats)
+            << QStringLiteral("coloured") << int(Qt::Key_Space) << marked;
+        QTest::addRow("calculator's button, Return, %s", repeats)
+            << QStringLiteral("coloured") << int(Qt::Key_Return) << marked;
+        QTest::addRow("calculator's button, Enter, %s", repeats)
+            << QStringLiteral("coloured") << int(Qt::Key_Enter) << marked;
+    }
 }
 
-// A key held down repeats as the system does (X11 and Windows send a
-// release and a press for each repeat, both marked as repeats): one press.
+// A key held down repeats as the system does: one press, on the release.
+// X11 and Windows send a release and a press for each repeat, both marked as
+// repeats; where X11 has not marked them, the button sees a press while it
+// is held (the release of a key still down was no lifting), unmarked.
 void ButtonFaces::heldKeyPressesOnce()
 {
     QFETCH(QString, name);
     QFETCH(int, key);
+    QFETCH(bool, marked);
     QQuickItem* item = button(name.toLatin1().constData());
     item->forceActiveFocus(Qt::TabFocusReason);
     QSignalSpy clicks(item, SIGNAL(clicked()));
@@ -266,9 +278,12 @@ void ButtonFaces::heldKeyPressesOnce()
     };
     send(QEvent::KeyPress, false);
     for (int i = 0; i < 10; ++i) {
-        send(QEvent::KeyRelease, true);
-        send(QEvent::KeyPress, true);
+        if (marked)
+            send(QEvent::KeyRelease, true);
+        send(QEvent::KeyPress, marked);
     }
+    QCOMPARE(clicks.count(), 0);
+    QVERIFY2(item->property("down").toBool(), "held down, it shows pressed");
     send(QEvent::KeyRelease, false);
     QCOMPARE(clicks.count(), 1);
 }

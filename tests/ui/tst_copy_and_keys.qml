@@ -480,6 +480,46 @@ Item {
             }
         }
 
+        // A key presses a button on its release. Held down on "Назад в
+        // меню", it leaves the screen only once lifted, and the release is
+        // spent there: the menu's button that opened the screen has the
+        // focus again and takes nothing of it; nor would it take a release
+        // whose press it did not have.
+        function test_aButtonPressesOnTheRelease_data() {
+            return [
+                { tag: "Space", key: Qt.Key_Space },
+                { tag: "Return", key: Qt.Key_Return },
+                { tag: "Enter", key: Qt.Key_Enter }
+            ];
+        }
+
+        function test_aButtonPressesOnTheRelease(data) {
+            const app = createTemporaryObject(appComponent, root);
+            settle(app);
+            const opener = findChild(stackOf(app).currentItem, "menuButton2");
+            opener.forceActiveFocus(Qt.TabFocusReason);
+            keyPress(data.key);
+            compare(app.router.location, "/", "not on the press");
+            keyRelease(data.key);
+            settle(app);
+            compare(app.router.location, "/podborzarubki");
+            const back = item(stackOf(app).currentItem, "backButton");
+            back.forceActiveFocus(Qt.TabFocusReason);
+            keyPress(data.key);
+            settle(app);
+            compare(app.router.location, "/podborzarubki", "not on the press");
+            verify(back.down, "held down, it shows pressed");
+            keyRelease(data.key);
+            settle(app);
+            compare(app.router.location, "/");
+            tryCompare(opener, "activeFocus", true);
+            verify(!opener.pressed);
+            keyRelease(data.key);
+            settle(app);
+            compare(app.router.location, "/", "a release without its press");
+            compare(stackOf(app).depth, 1);
+        }
+
         // Space in the drop-down's field is a blank typed while no entry of an
         // open list is highlighted to take it.
         function test_spaceWithoutAHighlightedEntryIsABlank() {

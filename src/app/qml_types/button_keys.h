@@ -9,41 +9,33 @@
 namespace ekhometron {
 
 // The keys that press a button, for every button of ours, the menu's and the
-// calculators': Space presses it on its release (held down, the button shows
-// as pressed), as Qt Quick Controls' buttons take it (qquickabstractbutton.cpp,
-// Qt 6.4.2), Return and Enter at once. A key held down presses once: its repeats (a release and a press
-// each, on X11 and Windows alike) are taken and dropped, where Qt Quick
-// Controls' buttons would be clicked by every one.
+// calculators': Space, Return and Enter hold it down (it shows as pressed)
+// and press it on their release, as Qt Quick Controls' buttons take Space
+// (qquickabstractbutton.cpp, Qt 6.4.2) and a desktop's buttons every key
+// that presses them. So the release of a key that leaves a screen is spent
+// on the button that left, and a button only takes the release of a press it
+// had itself.
+//
+// A key held down presses once. Its repeats are a release and a press each
+// (on X11 and Windows alike), where Qt Quick Controls' buttons would be
+// clicked by every one. Qt marks them as repeats on Windows, but on X11 only
+// when the repeat's press has reached the program by the time Qt takes its
+// release, which on a busy machine it often has not; so a release that the
+// window system says is not a repeat is taken as the key's lifting only when
+// the key is up (heldKeyIsDown()).
 class ButtonKeysAttached : public QObject
 {
     Q_OBJECT
     QML_ANONYMOUS
-    // Space is held down on the button.
+    // A key that presses the button is held down on it.
     Q_PROPERTY(bool held READ held NOTIFY heldChanged)
 
 public:
-    explicit ButtonKeysAttached(QObject* item)
-        : QObject(item)
-        , m_item(qobject_cast<QQuickItem*>(item))
-    {
-        item->installEventFilter(this);
-    }
+    explicit ButtonKeysAttached(QObject* item);
 
-    bool held() const { return m_held; }
+    bool held() const { return m_heldKey != 0; }
 
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        switch (event->type()) {
-        case QEvent::KeyPress:
-        case QEvent::KeyRelease:
-            return key(static_cast<QKeyEvent*>(event));
-        case QEvent::FocusOut:
-            setHeld(false);
-            return false;
-        default:
-            return false;
-        }
-    }
+    bool eventFilter(QObject*, QEvent* event) override;
 
 signals:
     // The button is pressed by its key.
@@ -51,38 +43,16 @@ signals:
     void heldChanged();
 
 private:
-    bool key(QKeyEvent* event)
-    {
-        const int key = event->key();
-        const bool space = key == Qt::Key_Space;
-        if (!(space || key == Qt::Key_Return || key == Qt::Key_Enter) ||
-            (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier || (m_item && !m_item->isEnabled()))
-            return false;
-        event->accept();
-        if (event->isAutoRepeat())
-            return true;
-        const bool press = event->type() == QEvent::KeyPress;
-        if (space && press) {
-            setHeld(true);
-        } else if (space && m_held) {
-            setHeld(false);
-            emit activated();
-        } else if (!space && press) {
-            emit activated();
-        }
-        return true;
-    }
-
-    void setHeld(bool held)
-    {
-        if (m_held == held)
-            return;
-        m_held = held;
-        emit heldChanged();
-    }
+    bool key(QKeyEvent* event);
+    void setHeldKey(int key);
 
     QQuickItem* m_item = nullptr;
-    bool m_held = false;
+    // The key that holds the button down, 0 for none.
+    int m_heldKey = 0;
+    // The window system's key and time of the release that last pressed the
+    // button; 0 for none.
+    quint32 m_liftedScanCode = 0;
+    quint64 m_liftedTime = 0;
 };
 
 class ButtonKeys : public QObject
@@ -95,5 +65,10 @@ class ButtonKeys : public QObject
 public:
     static ButtonKeysAttached* qmlAttachedProperties(QObject* item) { return new ButtonKeysAttached(item); }
 };
+
+// Whether the key of this event is down on the keyboard now, as the window
+// system knows it; false where it cannot say: for an event no window system
+// sent, or on a window system other than X11, where the repeats come marked.
+bool heldKeyIsDown(const QKeyEvent& event);
 
 } // namespace ekhometron

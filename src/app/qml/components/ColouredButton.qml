@@ -6,8 +6,9 @@ import Ekhometron
 // The toolkit's raised button in our colours, the same in every state, at
 // least 250 by 50; the label stands as written (no capitals). Its face is
 // the one every button has, shadow and ink included, drawn without shader
-// effects. Space presses it, as the toolkit does; Return and Enter press it
-// too, as a desktop's buttons answer them, instead of calculating.
+// effects. Space presses it on its release, as the toolkit does; Return and
+// Enter press it too, the same way, as a desktop's buttons answer them,
+// instead of calculating.
 Button {
     id: control
 
@@ -29,7 +30,8 @@ Button {
         if (enabled)
             clicked();
     }
-    // Space, Return and Enter press it once however long they are held.
+    // Space, Return and Enter press it on their release, once however long
+    // they are held.
     ButtonKeys.onActivated: clicked()
     down: pressed || ButtonKeys.held
 

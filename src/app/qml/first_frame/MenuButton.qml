@@ -33,7 +33,7 @@ Item {
     readonly property alias contentItem: label
     readonly property alias background: face
 
-    // Held by the pointer (while over the button) or by Space.
+    // Held by the pointer (while over the button) or by a key that presses it.
     readonly property bool pressed: pointer.containsPress || ButtonKeys.held
     readonly property bool down: pressed
     readonly property bool hovered: pointer.containsMouse
