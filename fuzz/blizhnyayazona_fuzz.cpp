@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     frame.play(data, size, state, [&](bool complete) {
         if (complete) {
-            checkRounded(state.wavelength, 3, "the wavelength is rounded to 3 places");
+            checkRounded(state.wavelength, 4, "the wavelength is rounded to 4 places");
             checkRounded(state.nearField, 2, "the near field is rounded to 2 places");
             checkRounded(state.halfAngle6, 2, "the -6 dB half-angle is rounded to 2 places");
             checkRounded(state.halfAngle0, 2, "the first-zero half-angle is rounded to 2 places");

@@ -27,13 +27,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             checkRounded(state.edgeDistance, 2, "L - n is rounded to 2 places");
             checkRounded(state.halfSkip, 2, "the half skip is rounded to 2 places");
             checkRounded(state.fullSkip, 2, "the skip is rounded to 2 places");
+            if (state.alpha >= 90)
+                for (const double result : {state.beamDepth, state.surfaceDistance, state.reflections,
+                                            state.depth, state.edgeDistance, state.halfSkip, state.fullSkip})
+                    check(std::isnan(result), "no result from 90° up");
             const double q = state.beamDepth / state.thickness;
-            check(std::isnan(state.reflections) != (std::isfinite(q) && q >= 0 && q <= 1000),
-                  "a count exactly where h / T is from 0 to 1000");
+            check(std::isnan(state.reflections) != (std::isfinite(q) && q >= 0 && q <= 1001),
+                  "a count exactly where h / T is from 0 to 1001");
             if (!std::isnan(state.reflections)) {
                 check(state.reflections == std::floor(state.reflections) && state.reflections >= 0 &&
                           state.reflections <= 1000,
                       "the count is a whole number from 0 to 1000");
+                // The reflector lies in the wall after that many reflections,
+                // its far surface included: one on a surface is reached
+                // before the beam is reflected there.
+                check(q == 0 ? state.reflections == 0 : state.reflections < q && q <= state.reflections + 1,
+                      "the reflector lies in the wall the count says");
                 // Folded back into the wall: between its two surfaces, but
                 // for the last rounding and the doubles' own error. (A
                 // negative thickness, which no field admits, has its wall

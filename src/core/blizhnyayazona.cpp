@@ -26,7 +26,7 @@ void BlizhnyayaZonaPageState::calculate()
     if (!readFields(*this))
         return;
     // The velocity is in m/s and the frequency in MHz: λ in mm.
-    wavelength = roundFixed(velocity / (frequency * 1000), 3);
+    wavelength = roundFixed(velocity / (frequency * 1000), 4);
     nearField = roundFixed((diameter * diameter) / (4 * wavelength), 2);
     halfAngle6 = roundFixed(asinDegrees((0.514 * wavelength) / diameter), 2);
     halfAngle0 = roundFixed(asinDegrees((1.22 * wavelength) / diameter), 2);

@@ -4,6 +4,7 @@
 #include "screen_fields.h"
 #include "screen_lines.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -18,6 +19,9 @@ namespace {
 // could use, and the whole-number text must stay exact.
 constexpr double kMostReflections = 1000;
 
+// The angle from which no beam enters the part.
+constexpr double kRightAngle = 90;
+
 std::string millimetres(double value)
 {
     return " " + formatDouble(value) + " мм ";
@@ -29,14 +33,22 @@ void KoordinatyPageState::calculate()
 {
     if (!readFields(*this))
         return;
+    // From 90° up the beam runs along the surface or back out of the part:
+    // there is no reflector to place, and the screen says why instead.
+    if (alpha >= kRightAngle) {
+        constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+        beamDepth = surfaceDistance = reflections = depth = edgeDistance = halfSkip = fullSkip = nan;
+        return;
+    }
     const double rad = alpha * std::numbers::pi / 180;
     beamDepth = roundFixed(path * std::cos(rad), 2);
     surfaceDistance = roundFixed(path * std::sin(rad), 2);
     const double q = beamDepth / thickness;
-    // A zero thickness gives no finite quotient, an angle past 90° a
-    // negative one: neither is a beam folded by the wall.
-    if (std::isfinite(q) && q >= 0 && q <= kMostReflections) {
-        reflections = std::floor(q);
+    // A reflector exactly on a surface (q a whole number) is reached before
+    // the beam is reflected there: ⌈q⌉ − 1 reflections, not ⌊q⌋; the depth is
+    // the same by either count. A zero thickness gives no finite quotient.
+    if (std::isfinite(q) && q >= 0 && std::ceil(q) - 1 <= kMostReflections) {
+        reflections = std::max(0.0, std::ceil(q) - 1);
         if (std::fmod(reflections, 2) == 0)
             depth = roundFixed(beamDepth - reflections * thickness, 2);
         else
@@ -60,6 +72,11 @@ bool reflectionsShown(const S& s)
     return !std::isnan(s.reflections);
 }
 
+bool angleTooLarge(const S& s)
+{
+    return s.alpha >= kRightAngle;
+}
+
 constexpr ScreenLine<S> kLines[] = {
     {.kind = LineKind::heading, .name = "resultHeading", .fixed = kResultsHeading, .gap = LineGap::close},
     {.kind = LineKind::formula,
@@ -78,7 +95,7 @@ constexpr ScreenLine<S> kLines[] = {
          },
      .gap = LineGap::close},
     // No count, and no gap, where the wall folds no beam: no thickness, or an
-    // angle past 90°.
+    // angle of 90° and more, where the next line says so.
     {.kind = LineKind::caption,
      .name = "reflectionsText",
      .text =
@@ -91,6 +108,11 @@ constexpr ScreenLine<S> kLines[] = {
          },
      .gap = LineGap::close,
      .shown = reflectionsShown},
+    {.kind = LineKind::caption,
+     .name = "angleLimitText",
+     .fixed = "Угол ввода ПЭП должен быть меньше 90°",
+     .gap = LineGap::close,
+     .shown = angleTooLarge},
     {.kind = LineKind::caption, .name = "depthCaption", .fixed = "Глубина залегания отражателя H:"},
     {.kind = LineKind::result,
      .name = "depthResult",

@@ -34,9 +34,10 @@ public:
     double arrow = 0;
     double beamDepth = 0;
     double surfaceDistance = 0;
-    // How often the beam was reflected on its way (0 for the direct beam);
-    // NaN where the wall cannot fold the beam (no thickness, an angle past
-    // 90°) and before the first calculation.
+    // How often the beam was reflected on its way (0 for the direct beam,
+    // and for a reflector on the surface it reaches first); NaN where the
+    // wall cannot fold the beam (no thickness) and before the first
+    // calculation. From an angle of 90° up every result is NaN.
     double reflections = std::numeric_limits<double>::quiet_NaN();
     double depth = 0;
     double edgeDistance = 0;

@@ -102,10 +102,15 @@ TEST(BlizhnyayaZonaTest, CompleteCalculations)
     };
     const Case cases[] = {
         {"12 mm, 2.5 MHz, steel longitudinal", "12", "2.5", "5900", 2.36, 15.25, 5.8, 13.88},
-        {"8 mm, 2,25 MHz, steel shear", "8", "2,25", "3250", 1.444, 11.08, 5.32, 12.72},
-        // λ = 0.8125 is rounded to 0.813 first: from the unrounded λ the
-        // near field would be 11.08 and θ₀ 9.51.
-        {"the rounded wavelength is the one used", "6", "4", "3250", 0.813, 11.07, 3.99, 9.52},
+        // λ = 1.4444… is rounded to 1.4444 first: from the unrounded λ the
+        // half-angles would be 5.33 and 12.73.
+        {"8 mm, 2,25 MHz, steel shear: the rounded wavelength is the one used", "8", "2,25", "3250", 1.4444,
+         11.08, 5.32, 12.72},
+        // Immersion probes, whose wavelength in water needs its fourth digit
+        // (to three, N would be 543.06 and 170.86, θ₀ 23.65).
+        {"25.4 mm, 5 MHz, water", "25.4", "5", "1483", 0.2966, 543.8, 0.34, 0.82},
+        {"6.35 mm, 25 MHz, water", "6.35", "25", "1480", 0.0592, 170.28, 0.27, 0.65},
+        {"8 mm, 2.25 MHz, steel longitudinal", "8", "2.25", "5920", 2.6311, 6.08, 9.73, 23.66},
         // 0.514 × 5.9 / 3 and 1.22 × 5.9 / 3 are both above 1.
         {"a sine above 1", "3", "1", "5900", 5.9, 0.38, kNaN, kNaN},
         // 0.514 × 5.9 / 6 is below 1, 1.22 × 5.9 / 6 is not: only θ₀ is NaN.
@@ -149,9 +154,10 @@ TEST(BlizhnyayaZonaTest, TheShownTexts)
          "8",
          "2,25",
          "3250",
-         {"λ = c / (1000 * f) = 3250.0 / (1000 * 2.25) = 1.444 мм", "N = D² / (4 * λ) = 8.0² / (4 * 1.444) =",
-          " 11.08 мм ", "θ = arcsin(0.514 * λ / D) = arcsin(0.514 * 1.444 / 8.0) =", " 5.32 °  ",
-          "θ₀ = arcsin(1.22 * λ / D) = arcsin(1.22 * 1.444 / 8.0) =", " 12.72 °  "}},
+         {"λ = c / (1000 * f) = 3250.0 / (1000 * 2.25) = 1.4444 мм",
+          "N = D² / (4 * λ) = 8.0² / (4 * 1.4444) =", " 11.08 мм ",
+          "θ = arcsin(0.514 * λ / D) = arcsin(0.514 * 1.4444 / 8.0) =", " 5.32 °  ",
+          "θ₀ = arcsin(1.22 * λ / D) = arcsin(1.22 * 1.4444 / 8.0) =", " 12.72 °  "}},
         {"a sine above 1",
          "3",
          "1",

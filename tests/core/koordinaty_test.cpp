@@ -97,6 +97,7 @@ TEST(Koordinaty, FreshScreen)
     // No reflections before the first calculation, so no line for them.
     const KoordinatyPageState state;
     EXPECT_TRUE(std::isnan(state.reflections));
+    EXPECT_FALSE(lineShown(state, "angleLimitText"));
     EXPECT_EQ(shown(state),
               (Shown{"h = r * cos α = 0.0 * cos 0.0° = 0.0 мм", "L = r * sin α = 0.0 * sin 0.0° = 0.0 мм",
                      std::nullopt, " 0.0 мм ", " 0.0 мм ", " 0.0 мм ",
@@ -132,11 +133,11 @@ TEST(Koordinaty, CalculatedScreens)
           "Половина шага прозвучивания T * tg α = 30.0 * tg 70.0° = 82.42 мм",
           "Шаг прозвучивания 2 * T * tg α = 2 * 30.0 * tg 70.0° = 164.85 мм"}},
         // The reflector right on the lower surface: h = T exactly (cos 60° is
-        // a bit above 0.5, and h is rounded before it is divided), which
-        // counts as one reflection.
+        // a bit above 0.5, and h is rounded before it is divided). The beam
+        // reaches it before it is reflected there.
         {{"60", "10", "20", "0"},
          {"h = r * cos α = 20.0 * cos 60.0° = 10.0 мм", "L = r * sin α = 20.0 * sin 60.0° = 17.32 мм",
-          count(1), " 10.0 мм ", " 17.32 мм ", " 17.32 мм ",
+          count(0), " 10.0 мм ", " 17.32 мм ", " 17.32 мм ",
           "Половина шага прозвучивания T * tg α = 10.0 * tg 60.0° = 17.32 мм",
           "Шаг прозвучивания 2 * T * tg α = 2 * 10.0 * tg 60.0° = 34.64 мм"}},
         // Twice reflected, with commas and fractions: H = h − 2T.
@@ -178,18 +179,12 @@ TEST(Koordinaty, NoReflectionsWithoutAWallToFoldTheBeam)
           std::nullopt, " NaN мм ", " 0.0 мм ", " 0.0 мм ",
           "Половина шага прозвучивания T * tg α = 0.0 * tg 65.0° = 0.0 мм",
           "Шаг прозвучивания 2 * T * tg α = 2 * 0.0 * tg 65.0° = 0.0 мм"}},
-        // Past 90°: the beam goes up, h is negative.
-        {{"100", "20", "60", "12"},
-         {"h = r * cos α = 60.0 * cos 100.0° = -10.42 мм", "L = r * sin α = 60.0 * sin 100.0° = 59.09 мм",
-          std::nullopt, " NaN мм ", " 59.09 мм ", " 47.09 мм ",
-          "Половина шага прозвучивания T * tg α = 20.0 * tg 100.0° = -113.43 мм",
-          "Шаг прозвучивания 2 * T * tg α = 2 * 20.0 * tg 100.0° = -226.85 мм"}},
-        // More than 1000 reflections: T 0.01 mm against h 10.01 mm.
-        {{"0", "0.01", "10.01", "0"},
-         {"h = r * cos α = 10.01 * cos 0.0° = 10.01 мм", "L = r * sin α = 10.01 * sin 0.0° = 0.0 мм",
+        // More than 1000 reflections: T 0.02 mm against h 20.03 mm, 1001.5 walls.
+        {{"0", "0.02", "20.03", "0"},
+         {"h = r * cos α = 20.03 * cos 0.0° = 20.03 мм", "L = r * sin α = 20.03 * sin 0.0° = 0.0 мм",
           std::nullopt, " NaN мм ", " 0.0 мм ", " 0.0 мм ",
-          "Половина шага прозвучивания T * tg α = 0.01 * tg 0.0° = 0.0 мм",
-          "Шаг прозвучивания 2 * T * tg α = 2 * 0.01 * tg 0.0° = 0.0 мм"}},
+          "Половина шага прозвучивания T * tg α = 0.02 * tg 0.0° = 0.0 мм",
+          "Шаг прозвучивания 2 * T * tg α = 2 * 0.02 * tg 0.0° = 0.0 мм"}},
     };
     for (const Case& c : cases) {
         const KoordinatyPageState state = calculated(c.typed);
@@ -209,15 +204,20 @@ TEST(Koordinaty, EdgesOfTheReflections)
         std::string depth;
     };
     const Case cases[] = {
-        // Exactly 1000 reflections still count.
-        {{"0", "0.01", "10", "0"}, "h = r * cos α = 10.0 * cos 0.0° = 10.0 мм", 1000, " 0.0 мм "},
-        // Just past 90° h rounds to minus zero: still the direct beam, at the surface.
-        {{"90.01", "20", "1", "0"}, "h = r * cos α = 1.0 * cos 90.01° = -0.0 мм", 0, " 0.0 мм "},
-        // 90°: cos is not quite 0 in doubles, h rounds to 0.
-        {{"90", "20", "60", "12"}, "h = r * cos α = 60.0 * cos 90.0° = 0.0 мм", 0, " 0.0 мм "},
-        // Ten reflections bring the beam back to the upper surface; 10 × 3.12
-        // is a little above 31.2 in doubles, so H is a negative zero.
-        {{"0", "3.12", "31.2", "0"}, "h = r * cos α = 31.2 * cos 0.0° = 31.2 мм", 10, " -0.0 мм "},
+        // 1000 reflections still count: 1000.5 walls.
+        {{"0", "0.02", "20.01", "0"}, "h = r * cos α = 20.01 * cos 0.0° = 20.01 мм", 1000, " 0.01 мм "},
+        // The reflector where the beam enters: nothing to reflect it yet.
+        {{"45", "20", "0", "0"}, "h = r * cos α = 0.0 * cos 45.0° = 0.0 мм", 0, " 0.0 мм "},
+        // A root indication, the commonest weld case: 28.28 × cos 45° rounds
+        // to h = T, the lower surface reached by the direct beam.
+        {{"45", "20", "28.28", "0"}, "h = r * cos α = 28.28 * cos 45.0° = 20.0 мм", 0, " 20.0 мм "},
+        // Back at the upper surface after one reflection from the lower.
+        {{"0", "10", "20", "0"}, "h = r * cos α = 20.0 * cos 0.0° = 20.0 мм", 1, " 0.0 мм "},
+        // Ten walls exactly, the upper surface after nine reflections: H =
+        // 10T − h, and 10 × 3.12 is a little above 31.2 in doubles.
+        {{"0", "3.12", "31.2", "0"}, "h = r * cos α = 31.2 * cos 0.0° = 31.2 мм", 9, " 0.0 мм "},
+        // Just below a whole wall the count is the whole wall's.
+        {{"0", "10", "19.99", "0"}, "h = r * cos α = 19.99 * cos 0.0° = 19.99 мм", 1, " 0.01 мм "},
     };
     for (const Case& c : cases) {
         const KoordinatyPageState state = calculated(c.typed);
@@ -227,16 +227,66 @@ TEST(Koordinaty, EdgesOfTheReflections)
     }
 }
 
-// At 90° tan is huge but finite: the skips are numbers, shown in full.
-TEST(Koordinaty, SkipsAtNinetyDegrees)
+// From 90° up no beam enters the part: every result is NaN, and in place of
+// the count the screen says why; the record says the same.
+TEST(Koordinaty, AnglesFromNinetyDegreesUp)
 {
-    const KoordinatyPageState state = calculated({"90", "20", "60", "12"});
+    const std::string limit = "Угол ввода ПЭП должен быть меньше 90°";
+    struct Case
+    {
+        const char* alpha;
+        // α as the lines show it.
+        std::string shownAlpha;
+    };
+    // 90° (where tan is finite and huge in doubles), just past it (where h
+    // would round to −0), a beam going up (a negative h) and 650, a slip
+    // for 65 (whose h would look plausible).
+    const Case cases[] = {{"90", "90.0"}, {"90.01", "90.01"}, {"100", "100.0"}, {"650", "650.0"}};
+    for (const Case& c : cases) {
+        const KoordinatyPageState state = calculated({c.alpha, "20", "60", "12"});
+        const std::string a = c.shownAlpha;
+        EXPECT_EQ(shown(state), (Shown{"h = r * cos α = 60.0 * cos " + a + "° = NaN мм",
+                                       "L = r * sin α = 60.0 * sin " + a + "° = NaN мм", std::nullopt,
+                                       " NaN мм ", " NaN мм ", " NaN мм ",
+                                       "Половина шага прозвучивания T * tg α = 20.0 * tg " + a + "° = NaN мм",
+                                       "Шаг прозвучивания 2 * T * tg α = 2 * 20.0 * tg " + a + "° = NaN мм"}))
+            << c.alpha;
+        EXPECT_TRUE(lineShown(state, "angleLimitText")) << c.alpha;
+        EXPECT_EQ(lineText(state, "angleLimitText"), limit);
+        for (const double result : {state.beamDepth, state.surfaceDistance, state.reflections, state.depth,
+                                    state.edgeDistance, state.halfSkip, state.fullSkip})
+            EXPECT_TRUE(std::isnan(result)) << c.alpha;
+    }
+
+    KoordinatyPageState state = calculated({"100", "20", "60", "12"});
+    EXPECT_EQ(ekhometron::joinRecord(recordOf(state)),
+              "Координаты отражателя при контроле наклонным ПЭП\n"
+              "Исходные данные:\n"
+              "Угол ввода ПЭП α, °: 100.0\n"
+              "Толщина сварного соединения T, мм: 20.0\n"
+              "Расстояние по лучу r, мм: 60.0\n"
+              "Стрела ПЭП n, мм: 12.0\n"
+              "Результат:\n"
+              "h = r * cos α = 60.0 * cos 100.0° = NaN мм\n"
+              "L = r * sin α = 60.0 * sin 100.0° = NaN мм\n"
+              "Угол ввода ПЭП должен быть меньше 90°\n"
+              "Глубина залегания отражателя H:\n"
+              "NaN мм\n"
+              "Расстояние по поверхности от точки выхода луча L:\n"
+              "NaN мм\n"
+              "Расстояние по поверхности от передней грани ПЭП L - n:\n"
+              "NaN мм\n"
+              "Половина шага прозвучивания T * tg α = 20.0 * tg 100.0° = NaN мм\n"
+              "Шаг прозвучивания 2 * T * tg α = 2 * 20.0 * tg 100.0° = NaN мм");
+
+    // Just below 90° the beam still enters; an angle below 90 calculated
+    // after one above takes the reason away again.
+    enter(state, {"89.99", "20", "60", "12"});
+    EXPECT_FALSE(lineShown(state, "angleLimitText"));
+    EXPECT_EQ(lineText(state, "beamDepthFormulaText"), "h = r * cos α = 60.0 * cos 89.99° = 0.01 мм");
+    EXPECT_EQ(lineText(state, "reflectionsText"), count(0));
     EXPECT_EQ(lineText(state, "halfSkipFormulaText"),
-              "Половина шага прозвучивания T * tg α = 20.0 * tg 90.0° = 326624787063907400.0 мм");
-    EXPECT_EQ(lineText(state, "fullSkipFormulaText"),
-              "Шаг прозвучивания 2 * T * tg α = 2 * 20.0 * tg 90.0° = 653249574127814800.0 мм");
-    EXPECT_EQ(lineText(state, "surfaceDistanceResult"), " 60.0 мм ");
-    EXPECT_EQ(lineText(state, "edgeDistanceResult"), " 48.0 мм ");
+              "Половина шага прозвучивания T * tg α = 20.0 * tg 89.99° = 114591.56 мм");
 }
 
 TEST(Koordinaty, AFieldThatCannotBeReadStopsTheCalculationAndKeepsWhatWasStored)

@@ -76,12 +76,12 @@ Item {
                   } },
                 { tag: "8 mm, 2,25 MHz, 3250 m/s", diameter: "8", frequency: "2,25", velocity: "3250",
                   shown: {
-                      wavelength: "λ = c / (1000 * f) = 3250.0 / (1000 * 2.25) = 1.444 мм",
-                      nearFieldFormula: "N = D² / (4 * λ) = 8.0² / (4 * 1.444) =",
+                      wavelength: "λ = c / (1000 * f) = 3250.0 / (1000 * 2.25) = 1.4444 мм",
+                      nearFieldFormula: "N = D² / (4 * λ) = 8.0² / (4 * 1.4444) =",
                       nearField: " 11.08 мм ",
-                      halfAngle6Formula: "θ = arcsin(0.514 * λ / D) = arcsin(0.514 * 1.444 / 8.0) =",
+                      halfAngle6Formula: "θ = arcsin(0.514 * λ / D) = arcsin(0.514 * 1.4444 / 8.0) =",
                       halfAngle6: " 5.32 °  ",
-                      halfAngle0Formula: "θ₀ = arcsin(1.22 * λ / D) = arcsin(1.22 * 1.444 / 8.0) =",
+                      halfAngle0Formula: "θ₀ = arcsin(1.22 * λ / D) = arcsin(1.22 * 1.4444 / 8.0) =",
                       halfAngle0: " 12.72 °  "
                   } },
                 { tag: "a sine above 1", diameter: "3", frequency: "1", velocity: "5900",

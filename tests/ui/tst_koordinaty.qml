@@ -89,10 +89,11 @@ Item {
             return [
                 { tag: "three", alpha: "45", thickness: "10", path: "50", arrow: "8", reflections: count(3), depth: " 4.64 мм " },
                 { tag: "direct beam", alpha: "70", thickness: "30", path: "40", arrow: "10", reflections: count(0), depth: " 13.68 мм " },
-                { tag: "on the lower surface", alpha: "60", thickness: "10", path: "20", arrow: "0", reflections: count(1), depth: " 10.0 мм " },
+                { tag: "on the lower surface", alpha: "60", thickness: "10", path: "20", arrow: "0", reflections: count(0), depth: " 10.0 мм " },
                 { tag: "commas", alpha: "65,5", thickness: "12,5", path: "80,25", arrow: "9,5", reflections: count(2), depth: " 8.28 мм " },
                 { tag: "zero thickness", alpha: "65", thickness: "0", path: "60", arrow: "12", reflections: null, depth: " NaN мм " },
-                { tag: "past 90 degrees", alpha: "100", thickness: "20", path: "60", arrow: "12", reflections: null, depth: " NaN мм " },
+                { tag: "90 degrees", alpha: "90", thickness: "20", path: "60", arrow: "12", reflections: null, depth: " NaN мм ", limit: true },
+                { tag: "past 90 degrees", alpha: "100", thickness: "20", path: "60", arrow: "12", reflections: null, depth: " NaN мм ", limit: true },
             ];
         }
 
@@ -102,6 +103,33 @@ Item {
             const now = shown(page);
             compare(now.reflections, data.reflections);
             compare(now.depth, data.depth);
+            compare(item(page, "angleLimitTextLine").visible, data.limit === true, "the angle's limit");
+        }
+
+        // From 90° up the reason stands where the count stood, in the style
+        // of an instruction, and goes again with an angle below 90°.
+        function test_theAngleLimitStandsInTheCountsPlace() {
+            const page = makePage();
+            const limit = item(page, "angleLimitTextLine");
+            const caption = item(page, "depthCaptionLine");
+            verify(!limit.visible, "not on a fresh screen");
+            calculate(page, Object.assign({}, workedFields, { alphaField: "95" }));
+            const text = item(page, "angleLimitText");
+            compare(text.text, "Угол ввода ПЭП должен быть меньше 90°");
+            compare(text.Accessible.name, text.text);
+            compare(text.font.bold, true);
+            compare(text.font.pixelSize, Theme.textSize);
+            compare(text.horizontalAlignment, Text.AlignHCenter);
+            fuzzyCompare(text.mapToItem(limit, 0, 0).x, (limit.width - text.width) / 2, 1, "centred");
+            verify(!item(page, "reflectionsTextLine").visible);
+            tryVerify(() => limit.visible && caption.y === limit.y + limit.height, 1000,
+                      "H's caption under the reason and its gap");
+            compare(limit.height, text.height + Theme.closeGap);
+            compare(item(page, "depthResult").text, " NaN мм ");
+            calculate(page, { alphaField: "65" });
+            compare(shown(page), workedShown);
+            tryVerify(() => !limit.visible && caption.y === item(page, "reflectionsTextLine").y
+                      + item(page, "reflectionsTextLine").height, 1000, "the count back in its place");
         }
 
         // Without a count its line and its gap leave the column: H's caption

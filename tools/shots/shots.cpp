@@ -130,6 +130,12 @@ const std::vector<Shot> shots = {
      560,
      1000,
      {{"alpha", "65"}, {"thickness", "0"}, {"path", "60"}, {"arrow", "12"}}},
+    // From 90° up: the reason in the count's place.
+    {"koordinaty-past-ninety.png",
+     "/koordinaty",
+     560,
+     1000,
+     {{"alpha", "95"}, {"thickness", "20"}, {"path", "60"}, {"arrow", "12"}}},
     {"uchetglubiny-fresh.png", "/uchetglubiny", 560, 1100, {}},
     {"uchetglubiny.png", "/uchetglubiny", 560, 1100, worked("/uchetglubiny")},
     {"uchetglubiny-narrow.png", "/uchetglubiny", 400, 1160, worked("/uchetglubiny")},
