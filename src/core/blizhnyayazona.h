@@ -13,7 +13,7 @@ namespace ekhometron {
 // The near field of a probe with a round element and the half-angles of its
 // beam: the wavelength λ = c / f, the near-field length N = D² / 4λ, and the
 // arcsines of 0.514 λ / D (−6 dB, pulse-echo) and 1.22 λ / D (first zero).
-class BlizhnyayaZonaPageState
+class BlizhnyayaZonaPageState : public ScreenStateBase
 {
 public:
     static constexpr std::string_view title =

@@ -36,7 +36,7 @@ std::string sensitivitySentence(double dbDiff, double dbDiffAbs)
 
 bool SensitivityChange::sentenceShown() const
 {
-    return !std::isnan(dbDiff) && (saysNoChange || dbDiff != 0);
+    return calculated && !std::isnan(dbDiff) && (saysNoChange || dbDiff != 0);
 }
 
 std::string SensitivityChange::sentence() const

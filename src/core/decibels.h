@@ -31,12 +31,14 @@ std::string sensitivitySentence(double dbDiff, double dbDiffAbs);
 // A sensitivity screen's result as it shows it: the decibels in their box
 // and, under them, the sentence, where there is one. No result that is not a
 // number gets a sentence; a screen that says when no change is needed says
-// so for zero, the others say nothing then.
+// so for zero, the others say nothing then. Nor does a screen on which no
+// calculation has completed yet: its 0.0 is no advice.
 struct SensitivityChange
 {
     double dbDiff = 0;
     double dbDiffAbs = 0;
     bool saysNoChange = false;
+    bool calculated = false;
 
     [[nodiscard]] std::string resultText() const { return decibelResultText(dbDiff); }
     [[nodiscard]] bool sentenceShown() const;

@@ -16,7 +16,7 @@ namespace ekhometron {
 
 // The notch equivalent-area calculator: Sп = N × b × h for a notch of width b
 // and height h at a probe angle whose coefficient N is notchCoefficient().
-class EkvivalentareaPageState
+class EkvivalentareaPageState : public ScreenStateBase
 {
 public:
     static constexpr std::string_view title = "Расчет эквивалентной площади \"зарубки\"";

@@ -16,7 +16,7 @@ namespace ekhometron {
 // back into the wall of thickness T by the beam's reflections (H), and its
 // distance along the surface from the beam's exit point (L) and from the
 // probe's front face (L − n); beside them the half skip and the skip.
-class KoordinatyPageState
+class KoordinatyPageState : public ScreenStateBase
 {
 public:
     static constexpr std::string_view title = "Координаты отражателя при контроле наклонным ПЭП";

@@ -45,6 +45,10 @@ double step(ShagiLabel member)
 
 void PodborZarubkiPageState::calculate()
 {
+    // Angle, step and area are all there, or the last calculation stands.
+    if (!readFields(*this))
+        return;
+
     // Results of different calculations never mix, whatever stops this one.
     candidateHeights = {};
     candidateWidths = {};
@@ -52,21 +56,10 @@ void PodborZarubkiPageState::calculate()
     acceptedWidths = {};
     heights.clear();
     widths.clear();
-    equivArea = 0.0;
-    widthStep = 0.0;
-    requiredNotchArea = 0.0;
     stepCount = 0;
 
-    if (!readDecimal(angleController, angle))
-        return;
     coefficient = notchCoefficient(angle);
-
-    if (!selectedStep)
-        return;
     widthStep = step(*selectedStep);
-
-    if (!readDecimal(equivAreaController, equivArea))
-        return;
 
     // A zero coefficient gives Infinity, or NaN for a zero area; both pass
     // through the rounding and stop the walk below.

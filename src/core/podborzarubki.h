@@ -39,7 +39,7 @@ double step(ShagiLabel member);
 // The notch size selection: the notch area S = S_eq / N, then every width
 // t × n for n from k + 1 down to 1 (k the whole number nearest to S / t) with
 // the height that gives S, offered when 0.5 <= h / w <= 4.
-class PodborZarubkiPageState
+class PodborZarubkiPageState : public ScreenStateBase
 {
 public:
     static constexpr std::string_view title =
@@ -96,20 +96,23 @@ public:
         {"area", &S::equivAreaController, &S::equivArea,
          "Введите эквивалентную площадь (площадь плоскодонного отверстия) в мм²",
          "Эквивалентная площадь, мм²"},
-        {"step", &S::stepController, ScreenField<S>::Chosen{&S::widthStep}, {}, "Шаг по ширине, мм"},
+        {"step",
+         &S::stepController,
+         ScreenField<S>::Chosen{&S::widthStep, [](const S& s) { return s.selectedStep.has_value(); }},
+         {},
+         "Шаг по ширине, мм"},
         {"angle", &S::angleController, &S::angle, kProbeAngleInstruction, kProbeAngleRecordLabel,
          FieldPattern::probeAngle},
     }};
-    // The angle first: its coefficient stands even when the step or the area
-    // then stops the calculation.
+    // The angle first, as the coefficient over it is worked out first.
     static constexpr std::array<std::string_view, 3> readOrder{"angle", "step", "area"};
 
     // A choice in the drop-down (none: no choice); it calculates nothing.
     void selectStep(std::optional<ShagiLabel> member) { selectedStep = member; }
 
-    // Reads angle, step and area in this order, storing each at once; a read
-    // that fails, or a walk too long or without end, stops the calculation
-    // and keeps what is stored, with an emptied table.
+    // Reads angle, step and area, all or none (none changes nothing); a
+    // walk too long or without end then stops the calculation with an
+    // emptied table.
     void calculate();
 
     // The last calculation's angle and N on the coefficient curve.

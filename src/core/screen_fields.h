@@ -14,7 +14,9 @@
 // value has in the record, and the pattern that filters what is typed.
 //
 // The calculation reads the fields in the table's order, unless the state
-// lists another one, by name, in `readOrder`.
+// lists another one, by name, in `readOrder`, and it reads all of them or
+// none: a field that cannot be read stores nothing, so that the screen and
+// its record stay as the last completed calculation left them.
 #pragma once
 
 #include "numbers.h"
@@ -36,13 +38,23 @@ enum class FieldPattern
     probeAngle,
 };
 
+// What every screen's state has beside its own values: whether a calculation
+// has completed on it. Until one has, the screen gives no advice and has no
+// record to copy.
+struct ScreenStateBase
+{
+    bool calculated = false;
+};
+
 template <typename State> struct ScreenField
 {
     // A text the state keeps but never reads: a drop-down's own field, whose
-    // choice is what counts. Its record shows the member the choice set.
+    // choice is what counts. Its record shows the member the choice set; the
+    // calculation cannot go on while `made` says no choice was made.
     struct Chosen
     {
         double State::*value = nullptr;
+        bool (*made)(const State&) = nullptr;
 
         bool operator==(const Chosen&) const = default;
     };
@@ -58,16 +70,22 @@ template <typename State> struct ScreenField
     FieldPattern pattern = FieldPattern::unsignedDecimal;
 };
 
-// One read of a calculation: the field's text parsed into its member at once,
-// or false with the member as it was. A text that is never read reads as true.
-template <typename State> [[nodiscard]] bool readField(State& state, const ScreenField<State>& field)
+// Whether a field can be read as it stands: its text parses as its member's
+// type says, or, for a drop-down, a choice was made. A text that is never
+// read can always be.
+template <typename State> [[nodiscard]] bool canRead(const State& state, const ScreenField<State>& field)
 {
     const std::string& text = state.*field.text;
-    if (const auto decimal = std::get_if<double State::*>(&field.value))
-        return readDecimal(text, state.**decimal);
-    if (const auto whole = std::get_if<std::int64_t State::*>(&field.value))
-        return readWhole(text, state.**whole);
-    return true;
+    if (std::holds_alternative<double State::*>(field.value)) {
+        double value = 0;
+        return readDecimal(text, value);
+    }
+    if (std::holds_alternative<std::int64_t State::*>(field.value)) {
+        std::int64_t value = 0;
+        return readWhole(text, value);
+    }
+    const auto chosen = std::get<typename ScreenField<State>::Chosen>(field.value);
+    return !chosen.made || chosen.made(state);
 }
 
 // The row of the field called `name`; nullptr where the screen has none.
@@ -79,20 +97,46 @@ template <typename State> [[nodiscard]] constexpr const ScreenField<State>* fiel
     return it == fields.end() ? nullptr : &*it;
 }
 
-// The reads of a calculation, in their order: each value stored at once, and
-// false at the first field that cannot be read, with the fields before it
-// stored and the rest as they were.
-template <typename State> [[nodiscard]] bool readFields(State& state)
+// Calls `visit` with each field's row in the order the calculation reads them.
+template <typename State, typename Visit> void forEachRead(Visit&& visit)
 {
     if constexpr (requires { State::readOrder; }) {
         for (std::string_view name : State::readOrder)
-            if (!readField(state, *fieldNamed<State>(name)))
-                return false;
+            visit(*fieldNamed<State>(name));
     } else {
         for (const ScreenField<State>& field : State::fields)
-            if (!readField(state, field))
-                return false;
+            visit(field);
     }
+}
+
+// The first field, in the order of the reads, that cannot be read: where a
+// calculation would stop and the operator has to type. nullptr when every
+// field can be read.
+template <typename State> [[nodiscard]] const ScreenField<State>* firstUnreadableField(const State& state)
+{
+    const ScreenField<State>* first = nullptr;
+    forEachRead<State>([&](const ScreenField<State>& field) {
+        if (!first && !canRead(state, field))
+            first = &field;
+    });
+    return first;
+}
+
+// The reads of a calculation: when every field can be read, each is parsed
+// into its member, the state is marked calculated, and the answer is true;
+// otherwise nothing is stored and the answer is false.
+template <typename State> [[nodiscard]] bool readFields(State& state)
+{
+    if (firstUnreadableField(state))
+        return false;
+    forEachRead<State>([&](const ScreenField<State>& field) {
+        const std::string& text = state.*field.text;
+        if (const auto decimal = std::get_if<double State::*>(&field.value))
+            static_cast<void>(readDecimal(text, state.**decimal));
+        else if (const auto whole = std::get_if<std::int64_t State::*>(&field.value))
+            static_cast<void>(readWhole(text, state.**whole));
+    });
+    state.calculated = true;
     return true;
 }
 

@@ -13,7 +13,7 @@ namespace ekhometron {
 // The equivalent area of a detected defect from the testing sensitivity S and
 // the signed decibel difference dA between the sought and the detected
 // defect: S × 10^(dA/20).
-class SdefektaPageState
+class SdefektaPageState : public ScreenStateBase
 {
 public:
     // The blanks after it are the screen's; the record drops them.

@@ -13,7 +13,7 @@ namespace ekhometron {
 // The probe angle in a second material by Snell's law:
 // sin α₁ / v₁ = sin α₂ / v₂, with v₁ and v₂ the velocities of the same wave
 // type in the two materials.
-class SnelliusPageState
+class SnelliusPageState : public ScreenStateBase
 {
 public:
     // The law the screen calculates by stands as its title.

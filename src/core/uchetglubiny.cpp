@@ -64,7 +64,7 @@ constexpr ScreenLine<S> kLines[] = {
      .gap = LineGap::item,
      .decibels =
          [](const S& s) {
-             return SensitivityChange{s.dbDiff, s.dbDiffAbs, true};
+             return SensitivityChange{s.dbDiff, s.dbDiffAbs, true, s.calculated};
          }},
 };
 

@@ -15,7 +15,7 @@ namespace ekhometron {
 // the square of the sound path, so the normative reflector S₁ at r₁ and the
 // block's S₂ at r₂ differ by 20·lg(S₁/S₂) − 40·lg(r₁/r₂) less the
 // attenuation over the extra path there and back, each term rounded as shown.
-class UchetGlubinyPageState
+class UchetGlubinyPageState : public ScreenStateBase
 {
 public:
     static constexpr std::string_view title =

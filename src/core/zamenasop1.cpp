@@ -51,7 +51,7 @@ constexpr ScreenLine<S> kLines[] = {
      .gap = LineGap::close,
      .decibels =
          [](const S& s) {
-             return SensitivityChange{s.dbDiff, s.dbDiffAbs, false};
+             return SensitivityChange{s.dbDiff, s.dbDiffAbs, false, s.calculated};
          }},
 };
 

@@ -14,7 +14,7 @@ namespace ekhometron {
 // The sensitivity correction when the available block's notch differs from
 // the normative one: 20·lg(S₁/S₂) with S₁ = hNorm × bNorm (normative) and
 // S₂ = hAvail × bAvail (available), rounded step by step.
-class Zamenasop1PageState
+class Zamenasop1PageState : public ScreenStateBase
 {
 public:
     static constexpr std::string_view title =

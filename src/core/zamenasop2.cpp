@@ -63,7 +63,7 @@ constexpr ScreenLine<S> kLines[] = {
      .gap = LineGap::close,
      .decibels =
          [](const S& s) {
-             return SensitivityChange{s.dbDiff, s.dbDiffAbs, true};
+             return SensitivityChange{s.dbDiff, s.dbDiffAbs, true, s.calculated};
          }},
 };
 

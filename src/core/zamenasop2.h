@@ -18,7 +18,7 @@ namespace ekhometron {
 // equivalent area (S плоск) and the block at hand has a notch h × b: the
 // notch's own equivalent area S зарубки = N × h × b at the probe angle, then
 // 20·lg(S плоск / S зарубки), rounded once.
-class Zamenasop2PageState
+class Zamenasop2PageState : public ScreenStateBase
 {
 public:
     static constexpr std::string_view title = "Настройка чувствительности по имеющейся в распоряжении "

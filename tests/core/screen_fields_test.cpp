@@ -7,17 +7,19 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <sstream>
 #include <string>
 #include <tuple>
 #include <type_traits>
 #include <variant>
+#include <vector>
 
 namespace {
 
 using ekhometron::ScreenField;
 
 // A screen of three fields, one of each kind, for the reads themselves.
-struct Fixture
+struct Fixture : ekhometron::ScreenStateBase
 {
     std::string aController;
     std::string choiceController;
@@ -32,7 +34,7 @@ struct Fixture
     }};
 };
 
-TEST(ScreenFields, ReadsInTheTablesOrderAndStopsAtTheFirstFieldThatCannotBeRead)
+TEST(ScreenFields, ReadsEveryFieldOrNone)
 {
     struct Case
     {
@@ -51,9 +53,9 @@ TEST(ScreenFields, ReadsInTheTablesOrderAndStopsAtTheFirstFieldThatCannotBeRead)
         // The first field stops it: nothing is stored.
         {"", "", "45", false, 1.5, 7},
         {".", "", "45", false, 1.5, 7},
-        // The last one: the first is stored, the last keeps its value.
-        {"3", "", "", false, 3, 7},
-        {"3", "", "4,5", false, 3, 7},
+        // The last one: nothing either, though the first could be read.
+        {"3", "", "", false, 1.5, 7},
+        {"3", "", "4,5", false, 1.5, 7},
     };
     for (const Case& c : cases) {
         Fixture fixture;
@@ -63,7 +65,10 @@ TEST(ScreenFields, ReadsInTheTablesOrderAndStopsAtTheFirstFieldThatCannotBeRead)
         fixture.choiceController = c.choice;
         fixture.bController = c.b;
         SCOPED_TRACE(std::string(c.a) + " / " + c.choice + " / " + c.b);
+        const ScreenField<Fixture>* unreadable = ekhometron::firstUnreadableField(fixture);
         EXPECT_EQ(ekhometron::readFields(fixture), c.complete);
+        EXPECT_EQ(unreadable == nullptr, c.complete);
+        EXPECT_EQ(fixture.calculated, c.complete);
         EXPECT_EQ(fixture.a, c.storedA);
         EXPECT_EQ(fixture.b, c.storedB);
         EXPECT_EQ(fixture.aController, c.a) << "the texts stay as typed";
@@ -122,6 +127,70 @@ TEST(ScreenFields, EveryRowOfEveryScreenIsARowOfItsOwn)
     // (By type: not every state can be made without arguments.)
     []<typename... States>(std::type_identity<std::tuple<States...>>) {
         (expectRowsOfTheirOwn<States>(), ...);
+    }(std::type_identity<ekhometron::ScreenStates>{});
+}
+
+// What a screen shows and copies: every line's text and whether it stands,
+// and the record.
+template <typename State> std::vector<std::string> whatItSays(const State& state)
+{
+    std::vector<std::string> said = ekhometron::recordOf(state);
+    for (const auto& line : State::lines())
+        said.push_back(std::string(line.name) + (line.isShown(state) ? " shown: " : " hidden: ") +
+                       line.textOf(state));
+    return said;
+}
+
+template <typename State> void typeInEveryField(State& state, const std::string& text)
+{
+    for (const ScreenField<State>& field : State::fields)
+        state.*field.text = text;
+    if constexpr (requires { state.selectStep(ekhometron::ShagiLabel::one); })
+        state.selectStep(ekhometron::ShagiLabel::one);
+}
+
+// On every screen a calculation that cannot read one of its fields, whichever
+// it is, changes nothing the screen shows or copies: not on a fresh screen,
+// which stays uncalculated, nor after a calculation that completed.
+template <typename State> void expectAllOrNothing()
+{
+    SCOPED_TRACE(State::title);
+    std::ostringstream diagnostics;
+    const auto make = [&diagnostics] {
+        if constexpr (std::is_constructible_v<State, std::ostream&>)
+            return State(diagnostics);
+        else
+            return State();
+    };
+    for (const ScreenField<State>& field : State::fields) {
+        if (std::holds_alternative<typename ScreenField<State>::Chosen>(field.value))
+            continue;
+        SCOPED_TRACE(field.name);
+        State state = make();
+        const std::vector<std::string> fresh = whatItSays(state);
+        typeInEveryField(state, "3");
+        state.*field.text = "";
+        state.calculate();
+        EXPECT_FALSE(state.calculated);
+        EXPECT_EQ(whatItSays(state), fresh);
+
+        typeInEveryField(state, "2");
+        state.calculate();
+        ASSERT_TRUE(state.calculated);
+        const std::vector<std::string> calculated = whatItSays(state);
+        EXPECT_NE(calculated, fresh);
+        typeInEveryField(state, "3");
+        state.*field.text = ",";
+        state.calculate();
+        EXPECT_TRUE(state.calculated);
+        EXPECT_EQ(whatItSays(state), calculated);
+    }
+}
+
+TEST(ScreenFields, ACalculationThatCannotReadAFieldChangesNothingOnEveryScreen)
+{
+    []<typename... States>(std::type_identity<std::tuple<States...>>) {
+        (expectAllOrNothing<States>(), ...);
     }(std::type_identity<ekhometron::ScreenStates>{});
 }
 

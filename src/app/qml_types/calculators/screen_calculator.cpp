@@ -69,9 +69,17 @@ int ScreenCalculator::patternOf(const QString& name) const
 
 void ScreenCalculator::calculate()
 {
-    m_screen->calculate();
+    if (const std::string_view unreadable = m_screen->calculate(); !unreadable.empty()) {
+        emit stopped(toQString(unreadable));
+        return;
+    }
     m_lines->recalculated();
     emit changed();
+}
+
+bool ScreenCalculator::calculated() const
+{
+    return m_screen->calculated();
 }
 
 QString ScreenCalculator::record() const

@@ -61,6 +61,9 @@ class ScreenCalculator : public QObject
     Q_PROPERTY(QAbstractListModel* lines READ lines CONSTANT)
     // The first of them made from the calculation's values (-1: none).
     Q_PROPERTY(int firstResultLine READ firstResultLine CONSTANT)
+    // Whether a calculation has completed on the screen: until one has,
+    // there is no record to copy.
+    Q_PROPERTY(bool calculated READ calculated NOTIFY changed)
     // The last calculation as plain text, for "Копировать расчёт".
     Q_PROPERTY(QString record READ record NOTIFY changed)
 
@@ -104,15 +107,19 @@ public:
     Q_INVOKABLE QString instructionOf(const QString& name) const;
     Q_INVOKABLE int patternOf(const QString& name) const;
 
-    // Runs the screen's core calculation, then tells the page to read again.
+    // Runs the screen's core calculation, then tells the page to read again;
+    // where a field cannot be read, nothing changes and stopped() names it.
     Q_INVOKABLE void calculate();
 
+    bool calculated() const;
     // The record of the last calculation: its inputs as stored, not as the
     // fields hold them now, and the screen's own result lines.
     QString record() const;
 
 signals:
     void changed();
+    // A calculation did not start: the field `name` cannot be read.
+    void stopped(const QString& name);
 
 protected:
     // The screen's state, for what a calculator shows beside the lines.
@@ -140,7 +147,10 @@ private:
         virtual ~Screen() = default;
         virtual std::string_view title() const = 0;
         virtual std::vector<FieldTextRef> fieldTexts() = 0;
-        virtual void calculate() = 0;
+        // The field that stopped it, or an empty name for a calculation
+        // that completed.
+        virtual std::string_view calculate() = 0;
+        virtual bool calculated() const = 0;
         virtual RecordLines record() const = 0;
         virtual bool shown(std::size_t line) const = 0;
         virtual std::string text(std::size_t line) const = 0;
@@ -212,7 +222,14 @@ public:
 
     std::string_view title() const override { return State::title; }
     std::vector<FieldTextRef> fieldTexts() override { return ekhometron::fieldTexts(state); }
-    void calculate() override { state.calculate(); }
+    std::string_view calculate() override
+    {
+        if (const ScreenField<State>* unreadable = firstUnreadableField(state))
+            return unreadable->name;
+        state.calculate();
+        return {};
+    }
+    bool calculated() const override { return state.calculated; }
     RecordLines record() const override { return recordOf(state); }
     bool shown(std::size_t line) const override { return State::lines()[line].isShown(state); }
     std::string text(std::size_t line) const override { return State::lines()[line].textOf(state); }
