@@ -88,6 +88,9 @@ public:
     std::vector<double> heights;
     std::vector<double> widths;
 
+    // Whether the drop-down has a choice, without which nothing is calculated.
+    static bool stepChosen(const PodborZarubkiPageState& state) { return state.selectedStep.has_value(); }
+
     // The drop-down's field stands between the area and the angle; its
     // choice, not its text, is what the calculation reads, and the record
     // shows the step that choice gave.
@@ -96,10 +99,7 @@ public:
         {"area", &S::equivAreaController, &S::equivArea,
          "Введите эквивалентную площадь (площадь плоскодонного отверстия) в мм²",
          "Эквивалентная площадь, мм²"},
-        {"step",
-         &S::stepController,
-         ScreenField<S>::Chosen{&S::widthStep, [](const S& s) { return s.selectedStep.has_value(); }},
-         {},
+        {"step", &S::stepController, ScreenField<S>::Chosen{&S::widthStep, &S::stepChosen}, {},
          "Шаг по ширине, мм"},
         {"angle", &S::angleController, &S::angle, kProbeAngleInstruction, kProbeAngleRecordLabel,
          FieldPattern::probeAngle},
