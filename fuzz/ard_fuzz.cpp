@@ -47,9 +47,10 @@ void checkResults(const ArdPageState& s)
     const double ratio = ((2 * s.equivArea) * s.backWall) / ((s.wavelength * s.depth) * s.depth);
     if (ratio > 1)
         check(!std::signbit(s.ratioTerm), "a ratio above 1 is no loss", formatDouble(s.ratioTerm));
-    if (ratio < 1)
+    if (ratio >= 0 && ratio < 1)
         check(s.ratioTerm <= 0, "a ratio below 1 is no gain", formatDouble(s.ratioTerm));
-    if (std::isnan(ratio))
+    // A signed input can make it negative, which has no logarithm.
+    if (std::isnan(ratio) || ratio < 0)
         check(std::isnan(s.ratioTerm) && std::isnan(s.gain), "a ratio that is no number gives no gain");
     // Without attenuation the gain makes up the ratio: the other way round.
     if (s.attenuationTerm == 0 && !std::isnan(s.ratioTerm))
@@ -69,11 +70,12 @@ void checkResults(const ArdPageState& s)
             check(std::fabs(s.holeDiameter - exact) <= 0.005 + 1e-12 + exact * 1e-15,
                   "the diameter is the area's, within its rounding", formatDouble(s.holeDiameter));
     }
-    // Lengths typed without a sign give none.
-    if (s.frequency >= 0 && s.velocity >= 0)
+    // Inputs typed without a sign (a negative zero has one) give lengths
+    // without one.
+    if (!std::signbit(s.frequency) && !std::signbit(s.velocity)) {
         check(std::isnan(s.wavelength) || s.wavelength >= 0, "a wavelength is no less than zero");
-    if (s.frequency >= 0 && s.velocity >= 0)
         check(std::isnan(s.nearField) || s.nearField >= 0, "a near field is no less than zero");
+    }
 }
 
 // What the screen says, after any calculation, completed or not.
