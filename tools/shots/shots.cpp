@@ -115,9 +115,6 @@ const std::vector<Shot> shots = {
     // The further calculations, below the footer.
     {"menu-end.png", "/", 560, 860, {{"$menuButton9", ""}}},
     {"menu-narrow-end.png", "/", 400, 700, {{"$menuButton9", ""}}},
-    // The menu's last buttons, whichever they are.
-    {"menu-bottom.png", "/", 560, 860, {{"$column", ""}}},
-    {"menu-narrow-bottom.png", "/", 400, 700, {{"$column", ""}}},
     {"ekvivalentarea.png", "/ekvivalentarea", 560, 860, worked("/ekvivalentarea")},
     {"ekvivalentarea-fresh.png", "/ekvivalentarea", 560, 860, {}},
     {"podborzarubki.png", "/podborzarubki", 560, 1000, {}},
@@ -147,14 +144,14 @@ const std::vector<Shot> shots = {
     {"blizhnyayazona-fresh.png", "/blizhnyayazona", 560, 900, {}},
     {"blizhnyayazona.png", "/blizhnyayazona", 560, 900, worked("/blizhnyayazona")},
     {"blizhnyayazona-narrow.png", "/blizhnyayazona", 400, 1000, worked("/blizhnyayazona")},
-    {"ard-fresh.png", "/ard", 560, 1500, {}},
-    {"ard.png", "/ard", 560, 1500, worked("/ard")},
+    {"ard-fresh.png", "/ard", 560, 1400, {}},
+    {"ard.png", "/ard", 560, 1400, worked("/ard")},
     {"ard-narrow.png", "/ard", 400, 1700, worked("/ard")},
     // r within three near fields: the warning under the results.
     {"ard-near-field.png",
      "/ard",
      560,
-     1500,
+     1400,
      {{"frequency", "5"},
       {"diameter", "10"},
       {"velocity", "5920"},
@@ -170,6 +167,10 @@ const std::vector<Shot> shots = {
     {"ekvivalentarea-hovered.png", "/ekvivalentarea", 560, 860, {{"~calculateButton", ""}}},
     {"ekvivalentarea-pressed.png", "/ekvivalentarea", 560, 860, {{"_calculateButton", ""}}},
     {"ekvivalentarea-focused.png", "/ekvivalentarea", 560, 860, {{">calculateButton", ""}}},
+    // The menu's last buttons, whichever they are: last, so that the menu's
+    // scroll stays as the shots before found it.
+    {"menu-bottom.png", "/", 560, 860, {{"$column", ""}}},
+    {"menu-narrow-bottom.png", "/", 400, 700, {{"$column", ""}}},
 };
 
 // The mouse as the window system reports it: moved, or a left button
