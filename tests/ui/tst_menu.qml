@@ -64,8 +64,9 @@ Item {
         }
 
         // Below the footer, so that nothing of the six moves: a gap of 20,
-        // the heading, a gap of 10, then three buttons of the six's style
-        // with a gap of 10 after each, their labels at the six's left edge.
+        // the heading, a gap of 10, then the further buttons in the six's
+        // style with a gap of 10 after each, their labels at the six's left
+        // edge.
         function test_furtherCalculationsBelowTheFooter_data() {
             return [
                 { tag: "560 wide", width: 560 },
@@ -90,11 +91,14 @@ Item {
                 "7. Координаты отражателя при контроле наклонным ПЭП",
                 "8. Настройка чувствительности с учетом глубины залегания отражателя",
                 "9. Длина ближней зоны и угол раскрытия ПЭП",
+                "12. Настройка чувствительности по донному сигналу (АРД)",
             ];
+            const further = Screens.inSection("further");
+            compare(further.length, labels.length);
             const first = findChild(menu, "menuButton1");
             const leftEdge = first.contentItem.mapToItem(column, 0, 0).x;
             for (let i = 0; i < labels.length; ++i) {
-                const name = "menuButton" + (i + 7);
+                const name = "menuButton" + further[i].number;
                 const button = findChild(menu, name);
                 compare(button.text.replace(/ +$/, ""), labels[i]);
                 compare(button.Accessible.name, button.text);
@@ -107,9 +111,10 @@ Item {
                 compare(button.width, first.width, name + " fills the column as the six do");
                 compare(button.contentItem.mapToItem(column, 0, 0).x, leftEdge, name + "'s label at the six's edge");
                 if (i > 0)
-                    compare(top(name), bottom("menuButton" + (i + 6)) + 10);
+                    compare(top(name), bottom("menuButton" + further[i - 1].number) + 10);
             }
-            compare(column.height, bottom("menuButton9") + 10, "a gap of 10 ends the menu");
+            compare(column.height, bottom("menuButton" + further[further.length - 1].number) + 10,
+                    "a gap of 10 ends the menu");
         }
 
         function test_columnIs500WideOrTheWindowsWidth_data() {

@@ -69,6 +69,14 @@ const std::map<std::string_view, Fields> workedExamples = {
     {"/uchetglubiny",
      {{"equivArea", "5"}, {"depthNorm", "80"}, {"refArea", "3,5"}, {"depthRef", "40"}, {"attenuation", "5"}}},
     {"/blizhnyayazona", {{"diameter", "12"}, {"frequency", "2.5"}, {"velocity", "5900"}}},
+    {"/ard",
+     {{"frequency", "2.5"},
+      {"diameter", "12"},
+      {"velocity", "5920"},
+      {"backWall", "60"},
+      {"depth", "50"},
+      {"equivArea", "5"},
+      {"attenuation", "0"}}},
 };
 
 const Fields& worked(std::string_view route)
@@ -142,6 +150,21 @@ const std::vector<Shot> shots = {
     {"blizhnyayazona-fresh.png", "/blizhnyayazona", 560, 900, {}},
     {"blizhnyayazona.png", "/blizhnyayazona", 560, 900, worked("/blizhnyayazona")},
     {"blizhnyayazona-narrow.png", "/blizhnyayazona", 400, 1000, worked("/blizhnyayazona")},
+    {"ard-fresh.png", "/ard", 560, 1400, {}},
+    {"ard.png", "/ard", 560, 1400, worked("/ard")},
+    {"ard-narrow.png", "/ard", 400, 1700, worked("/ard")},
+    // r within three near fields: the warning under the results.
+    {"ard-near-field.png",
+     "/ard",
+     560,
+     1400,
+     {{"frequency", "5"},
+      {"diameter", "10"},
+      {"velocity", "5920"},
+      {"backWall", "100"},
+      {"depth", "40"},
+      {"equivArea", "3"},
+      {"attenuation", "0"}}},
     // A button of each kind under the pointer, pressed and focused; at rest
     // they are in menu.png and ekvivalentarea-fresh.png.
     {"menu-hovered.png", "/", 560, 860, {{"~menuButton2", ""}}},
@@ -150,6 +173,10 @@ const std::vector<Shot> shots = {
     {"ekvivalentarea-hovered.png", "/ekvivalentarea", 560, 860, {{"~calculateButton", ""}}},
     {"ekvivalentarea-pressed.png", "/ekvivalentarea", 560, 860, {{"_calculateButton", ""}}},
     {"ekvivalentarea-focused.png", "/ekvivalentarea", 560, 860, {{">calculateButton", ""}}},
+    // The menu's last buttons, whichever they are: last, so that the menu's
+    // scroll stays as the shots before found it.
+    {"menu-bottom.png", "/", 560, 860, {{"$column", ""}}},
+    {"menu-narrow-bottom.png", "/", 400, 700, {{"$column", ""}}},
 };
 
 // The mouse as the window system reports it: moved, or a left button
