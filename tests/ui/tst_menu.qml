@@ -64,8 +64,9 @@ Item {
         }
 
         // Below the footer, so that nothing of the six moves: a gap of 20,
-        // the heading, a gap of 10, then three buttons of the six's style
-        // with a gap of 10 after each, their labels at the six's left edge.
+        // the heading, a gap of 10, then the further buttons, of the six's
+        // style with a gap of 10 after each, their labels at the six's left
+        // edge; the last of the list ends the menu.
         function test_furtherCalculationsBelowTheFooter_data() {
             return [
                 { tag: "560 wide", width: 560 },
@@ -90,6 +91,8 @@ Item {
                 "7. Координаты отражателя при контроле наклонным ПЭП",
                 "8. Настройка чувствительности с учетом глубины залегания отражателя",
                 "9. Длина ближней зоны и угол раскрытия ПЭП",
+                "10. Коэффициент затухания по донным сигналам",
+                "11. Поправка на переход от настроечного образца к изделию",
             ];
             const first = findChild(menu, "menuButton1");
             const leftEdge = first.contentItem.mapToItem(column, 0, 0).x;
@@ -109,13 +112,13 @@ Item {
                 if (i > 0)
                     compare(top(name), bottom("menuButton" + (i + 6)) + 10);
             }
-            compare(column.height, bottom("menuButton9") + 10, "a gap of 10 ends the menu");
+            compare(column.height, bottom("menuButton" + Screens.all.length) + 10, "a gap of 10 ends the menu");
         }
 
         function test_columnIs500WideOrTheWindowsWidth_data() {
             return [
                 { tag: "wide window", width: 800, height: 860, column: 500 },
-                { tag: "narrow window", width: 380, height: 1400, column: 380 },
+                { tag: "narrow window", width: 380, height: 2400, column: 380 },
                 // The column keeps clear of the scroll bar on both sides.
                 { tag: "narrow window that scrolls", width: 380, height: 860, column: 380 - 2 * Theme.scrollBarWidth },
             ];

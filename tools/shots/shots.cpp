@@ -69,6 +69,18 @@ const std::map<std::string_view, Fields> workedExamples = {
     {"/uchetglubiny",
      {{"equivArea", "5"}, {"depthNorm", "80"}, {"refArea", "3,5"}, {"depthRef", "40"}, {"attenuation", "5"}}},
     {"/blizhnyayazona", {{"diameter", "12"}, {"frequency", "2.5"}, {"velocity", "5900"}}},
+    {"/zatukhanie",
+     {{"thickness", "50"},
+      {"firstEcho", "1"},
+      {"secondEcho", "2"},
+      {"gainFirst", "30"},
+      {"gainSecond", "37"}}},
+    {"/perekhod",
+     {{"gainBlock", "32"},
+      {"pathBlock", "50"},
+      {"gainPart", "40"},
+      {"pathPart", "60"},
+      {"attenuation", "10"}}},
 };
 
 const Fields& worked(std::string_view route)
@@ -105,8 +117,8 @@ const std::vector<Shot> shots = {
     {"menu.png", "/", 560, 860, {}},
     {"menu-narrow.png", "/", 400, 700, {}},
     // The further calculations, below the footer.
-    {"menu-end.png", "/", 560, 860, {{"$menuButton9", ""}}},
-    {"menu-narrow-end.png", "/", 400, 700, {{"$menuButton9", ""}}},
+    {"menu-end.png", "/", 560, 860, {{"$menuButton11", ""}}},
+    {"menu-narrow-end.png", "/", 400, 700, {{"$menuButton11", ""}}},
     {"ekvivalentarea.png", "/ekvivalentarea", 560, 860, worked("/ekvivalentarea")},
     {"ekvivalentarea-fresh.png", "/ekvivalentarea", 560, 860, {}},
     {"podborzarubki.png", "/podborzarubki", 560, 1000, {}},
@@ -136,6 +148,18 @@ const std::vector<Shot> shots = {
     {"blizhnyayazona-fresh.png", "/blizhnyayazona", 560, 900, {}},
     {"blizhnyayazona.png", "/blizhnyayazona", 560, 900, worked("/blizhnyayazona")},
     {"blizhnyayazona-narrow.png", "/blizhnyayazona", 400, 1000, worked("/blizhnyayazona")},
+    {"zatukhanie-fresh.png", "/zatukhanie", 560, 1250, {}},
+    {"zatukhanie.png", "/zatukhanie", 560, 1250, worked("/zatukhanie")},
+    {"zatukhanie-narrow.png", "/zatukhanie", 400, 1450, worked("/zatukhanie")},
+    {"perekhod-fresh.png", "/perekhod", 560, 1250, {}},
+    {"perekhod.png", "/perekhod", 560, 1250, worked("/perekhod")},
+    {"perekhod-narrow.png", "/perekhod", 400, 1450, worked("/perekhod")},
+    // No number, no sentence: the box and the gap under it alone.
+    {"perekhod-nan.png",
+     "/perekhod",
+     560,
+     1250,
+     {{"gainBlock", "32"}, {"pathBlock", "0"}, {"gainPart", "40"}, {"pathPart", "0"}, {"attenuation", "10"}}},
     // A button of each kind under the pointer, pressed and focused; at rest
     // they are in menu.png and ekvivalentarea-fresh.png.
     {"menu-hovered.png", "/", 560, 860, {{"~menuButton2", ""}}},
