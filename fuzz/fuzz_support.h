@@ -235,7 +235,8 @@ private:
                 fuzzing::check(after.members[i] == *parsed[i], "a complete read stores every field", name);
         }
         if (failed)
-            fuzzing::check(after.results == before.results, "a failed read leaves the results as they were");
+            fuzzing::check(after.results == before.results,
+                           "a failed calculation leaves the results as they were");
         return !failed;
     }
 

@@ -91,6 +91,8 @@ Item {
                 "7. Координаты отражателя при контроле наклонным ПЭП",
                 "8. Настройка чувствительности с учетом глубины залегания отражателя",
                 "9. Длина ближней зоны и угол раскрытия ПЭП",
+                "10. Коэффициент затухания по донным сигналам",
+                "11. Поправка на переход от настроечного образца к изделию",
                 "12. Настройка чувствительности по донному сигналу (АРД)",
             ];
             const further = Screens.inSection("further");
@@ -120,7 +122,7 @@ Item {
         function test_columnIs500WideOrTheWindowsWidth_data() {
             return [
                 { tag: "wide window", width: 800, height: 860, column: 500 },
-                { tag: "narrow window", width: 380, height: 1400, column: 380 },
+                { tag: "narrow window", width: 380, height: 2400, column: 380 },
                 // The column keeps clear of the scroll bar on both sides.
                 { tag: "narrow window that scrolls", width: 380, height: 860, column: 380 - 2 * Theme.scrollBarWidth },
             ];
