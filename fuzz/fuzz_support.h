@@ -118,9 +118,9 @@ inline std::vector<Step> readScript(const std::uint8_t* data, std::size_t size, 
 
 namespace fuzzing {
 
-// The frame every calculator shares: fields read in a fixed order, each value
-// stored at once, the first field that cannot be read ending the calculation
-// with everything else as it was. A target makes it from the screen's state,
+// The frame every calculator shares: fields read in a fixed order, every value
+// stored when every field can be read, and nothing at all (no field, no
+// result) when one cannot. A target makes it from the screen's state,
 // whose table of fields numbers the fields in its script and gives the reads
 // in that order, unless the state's readOrder gives another; it lists its
 // results, then plays the script.
@@ -213,25 +213,26 @@ private:
     {
         const Snapshot after = take();
         fuzzing::check(after.texts == before.texts, "calculating never changes a field's text");
+        std::vector<std::optional<std::uint64_t>> parsed(m_reads.size());
         bool failed = false;
         for (const std::size_t i : m_order) {
             const Read& r = m_reads[i];
-            std::optional<std::uint64_t> parsed;
-            if (!failed) {
-                if (r.reader == Reader::Decimal) {
-                    if (const auto v = ekhometron::parseDecimal(before.texts[i]))
-                        parsed = std::bit_cast<std::uint64_t>(*v);
-                } else if (const auto v = ekhometron::parseWhole(before.texts[i])) {
-                    parsed = static_cast<std::uint64_t>(*v);
-                }
-                failed = !parsed;
+            if (r.reader == Reader::Decimal) {
+                if (const auto v = ekhometron::parseDecimal(before.texts[i]))
+                    parsed[i] = std::bit_cast<std::uint64_t>(*v);
+            } else if (const auto v = ekhometron::parseWhole(before.texts[i])) {
+                parsed[i] = static_cast<std::uint64_t>(*v);
             }
-            if (parsed)
-                fuzzing::check(after.members[i] == *parsed, "a read field is stored at once",
-                               std::string(r.name));
-            else
+            failed = failed || !parsed[i];
+        }
+        for (std::size_t i = 0; i < m_reads.size(); ++i) {
+            if (failed)
                 fuzzing::check(after.members[i] == before.members[i],
-                               "a field after a failed read keeps its value", std::string(r.name));
+                               "a calculation that cannot read a field stores none",
+                               std::string(m_reads[i].name));
+            else
+                fuzzing::check(after.members[i] == *parsed[i], "a completed calculation stores every field",
+                               std::string(m_reads[i].name));
         }
         if (failed)
             fuzzing::check(after.results == before.results, "a failed read leaves the results as they were");
