@@ -64,8 +64,9 @@ Item {
         }
 
         // Below the footer, so that nothing of the six moves: a gap of 20,
-        // the heading, a gap of 10, then three buttons of the six's style
-        // with a gap of 10 after each, their labels at the six's left edge.
+        // the heading, a gap of 10, then the further buttons in the six's
+        // style with a gap of 10 after each, their labels at the six's left
+        // edge.
         function test_furtherCalculationsBelowTheFooter_data() {
             return [
                 { tag: "560 wide", width: 560 },
@@ -90,6 +91,7 @@ Item {
                 "7. Координаты отражателя при контроле наклонным ПЭП",
                 "8. Настройка чувствительности с учетом глубины залегания отражателя",
                 "9. Длина ближней зоны и угол раскрытия ПЭП",
+                "13. Координаты отражателя при контроле трубы поперёк оси",
             ];
             const first = findChild(menu, "menuButton1");
             const leftEdge = first.contentItem.mapToItem(column, 0, 0).x;
@@ -109,7 +111,8 @@ Item {
                 if (i > 0)
                     compare(top(name), bottom("menuButton" + (i + 6)) + 10);
             }
-            compare(column.height, bottom("menuButton9") + 10, "a gap of 10 ends the menu");
+            compare(Screens.inSection("further").length, labels.length, "every further button checked");
+            compare(column.height, bottom("menuButton" + (labels.length + 6)) + 10, "a gap of 10 ends the menu");
         }
 
         function test_columnIs500WideOrTheWindowsWidth_data() {

@@ -69,6 +69,7 @@ const std::map<std::string_view, Fields> workedExamples = {
     {"/uchetglubiny",
      {{"equivArea", "5"}, {"depthNorm", "80"}, {"refArea", "3,5"}, {"depthRef", "40"}, {"attenuation", "5"}}},
     {"/blizhnyayazona", {{"diameter", "12"}, {"frequency", "2.5"}, {"velocity", "5900"}}},
+    {"/truba", {{"alpha", "45"}, {"diameter", "200"}, {"thickness", "20"}, {"path", "35"}}},
 };
 
 const Fields& worked(std::string_view route)
@@ -99,14 +100,17 @@ std::vector<Shot> shotsOfEveryScreen(bool tall)
     return list;
 }
 
+// The menu's end: its last button, by its place in the list of screens.
+const std::string menuEnd = "$menuButton" + std::to_string(ekhometron::screenList.size());
+
 // Shots in states of their own: the menu, popups, buttons' faces, the
 // pictures the README and the tests name.
 const std::vector<Shot> shots = {
     {"menu.png", "/", 560, 860, {}},
     {"menu-narrow.png", "/", 400, 700, {}},
     // The further calculations, below the footer.
-    {"menu-end.png", "/", 560, 860, {{"$menuButton9", ""}}},
-    {"menu-narrow-end.png", "/", 400, 700, {{"$menuButton9", ""}}},
+    {"menu-end.png", "/", 560, 860, {{menuEnd.c_str(), ""}}},
+    {"menu-narrow-end.png", "/", 400, 700, {{menuEnd.c_str(), ""}}},
     {"ekvivalentarea.png", "/ekvivalentarea", 560, 860, worked("/ekvivalentarea")},
     {"ekvivalentarea-fresh.png", "/ekvivalentarea", 560, 860, {}},
     {"podborzarubki.png", "/podborzarubki", 560, 1000, {}},
@@ -136,6 +140,20 @@ const std::vector<Shot> shots = {
     {"blizhnyayazona-fresh.png", "/blizhnyayazona", 560, 900, {}},
     {"blizhnyayazona.png", "/blizhnyayazona", 560, 900, worked("/blizhnyayazona")},
     {"blizhnyayazona-narrow.png", "/blizhnyayazona", 400, 1000, worked("/blizhnyayazona")},
+    {"truba-fresh.png", "/truba", 560, 1100, {}},
+    {"truba.png", "/truba", 560, 1100, worked("/truba")},
+    {"truba-narrow.png", "/truba", 400, 1250, worked("/truba")},
+    // A beam that misses the inner surface, and one too steep to follow.
+    {"truba-chord.png",
+     "/truba",
+     560,
+     1100,
+     {{"alpha", "45"}, {"diameter", "100"}, {"thickness", "20"}, {"path", "35"}}},
+    {"truba-steep.png",
+     "/truba",
+     560,
+     1100,
+     {{"alpha", "90"}, {"diameter", "200"}, {"thickness", "20"}, {"path", "35"}}},
     // A button of each kind under the pointer, pressed and focused; at rest
     // they are in menu.png and ekvivalentarea-fresh.png.
     {"menu-hovered.png", "/", 560, 860, {{"~menuButton2", ""}}},
