@@ -206,7 +206,7 @@ Item {
 
         function open(app) {
             const menu = stackOf(app).currentItem;
-            click(menu, item(menu, "menuButton" + (1 + below(9))));
+            click(menu, item(menu, "menuButton" + (1 + below(Screens.all.length))));
             settle(app);
             const page = stackOf(app).currentItem;
             verify(page !== menu, "a calculator is open");

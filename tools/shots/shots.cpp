@@ -89,6 +89,7 @@ const std::map<std::string_view, Fields> workedExamples = {
       {"depth", "50"},
       {"equivArea", "5"},
       {"attenuation", "0"}}},
+    {"/truba", {{"alpha", "45"}, {"diameter", "200"}, {"thickness", "20"}, {"path", "35"}}},
 };
 
 const Fields& worked(std::string_view route)
@@ -118,6 +119,7 @@ std::vector<Shot> shotsOfEveryScreen(bool tall)
     }
     return list;
 }
+
 
 // Shots in states of their own: the menu, popups, buttons' faces, the
 // pictures the README and the tests name.
@@ -189,6 +191,20 @@ const std::vector<Shot> shots = {
       {"depth", "40"},
       {"equivArea", "3"},
       {"attenuation", "0"}}},
+    {"truba-fresh.png", "/truba", 560, 1100, {}},
+    {"truba.png", "/truba", 560, 1100, worked("/truba")},
+    {"truba-narrow.png", "/truba", 400, 1250, worked("/truba")},
+    // A beam that misses the inner surface, and one too steep to follow.
+    {"truba-chord.png",
+     "/truba",
+     560,
+     1100,
+     {{"alpha", "45"}, {"diameter", "100"}, {"thickness", "20"}, {"path", "35"}}},
+    {"truba-steep.png",
+     "/truba",
+     560,
+     1100,
+     {{"alpha", "90"}, {"diameter", "200"}, {"thickness", "20"}, {"path", "35"}}},
     // A button of each kind under the pointer, pressed and focused; at rest
     // they are in menu.png and ekvivalentarea-fresh.png.
     {"menu-hovered.png", "/", 560, 860, {{"~menuButton2", ""}}},
