@@ -120,7 +120,6 @@ std::vector<Shot> shotsOfEveryScreen(bool tall)
     return list;
 }
 
-
 // Shots in states of their own: the menu, popups, buttons' faces, the
 // pictures the README and the tests name.
 const std::vector<Shot> shots = {
