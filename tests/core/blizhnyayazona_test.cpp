@@ -180,46 +180,6 @@ TEST(BlizhnyayaZonaTest, TheShownTexts)
     }
 }
 
-// After 12 mm, 2.5 MHz and 5900 m/s have been calculated, a field that cannot
-// be read stops the next calculation there: the fields before it are stored,
-// the rest and every result keep their values.
-TEST(BlizhnyayaZonaTest, UnreadableFieldStopsSilently)
-{
-    struct Case
-    {
-        const char* name;
-        const char* diameter;
-        const char* frequency;
-        const char* velocity;
-        double storedDiameter;
-        double storedFrequency;
-    };
-    const Case cases[] = {
-        {"diameter empty", "", "5", "3230", 12, 2.5},
-        {"diameter a lone comma", ",", "5", "3230", 12, 2.5},
-        {"frequency empty", "20", "", "3230", 20, 2.5},
-        {"frequency a lone point", "20", ".", "3230", 20, 2.5},
-        {"velocity empty", "20", "5", "", 20, 5},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        BlizhnyayaZonaPageState state = calculated("12", "2.5", "5900");
-        const Shown before = shown(state);
-        typeAll(state, c.diameter, c.frequency, c.velocity);
-        state.calculate();
-        EXPECT_TRUE(sameDouble(state.diameter, c.storedDiameter));
-        EXPECT_TRUE(sameDouble(state.frequency, c.storedFrequency));
-        EXPECT_TRUE(sameDouble(state.velocity, 5900));
-        EXPECT_TRUE(sameDouble(state.wavelength, 2.36));
-        EXPECT_TRUE(sameDouble(state.nearField, 15.25));
-        EXPECT_TRUE(sameDouble(state.halfAngle6, 5.8));
-        EXPECT_TRUE(sameDouble(state.halfAngle0, 13.88));
-        EXPECT_EQ(shown(state).nearField, before.nearField);
-        EXPECT_EQ(state.diameterController, c.diameter) << "the fields stay as typed";
-        EXPECT_EQ(state.velocityController, c.velocity) << "the fields stay as typed";
-    }
-}
-
 TEST(BlizhnyayaZonaTest, NothingReadOnAFreshScreenChangesNothing)
 {
     BlizhnyayaZonaPageState state;

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <sstream>
 
 namespace {
@@ -60,9 +61,23 @@ TEST(CurvePoint, TheThreeScreensAgree)
     std::ostringstream diagnostics;
     ekhometron::PodborZarubkiPageState sizes(diagnostics);
     sizes.angleController = "65";
-    sizes.calculate(); // no step chosen: stops after the angle
+    sizes.equivAreaController = "2";
+    sizes.selectStep(ekhometron::ShagiLabel::one);
+    sizes.calculate();
     EXPECT_TRUE(sizes.curvePoint().shown);
     EXPECT_EQ(sizes.curvePoint().angle, 65.0);
+    EXPECT_EQ(sizes.curvePoint().angleText, "65.0");
+    EXPECT_EQ(sizes.curvePoint().coefficientText, "0.65");
+
+    // A new angle in a calculation that cannot read another field, or has
+    // no step, leaves the point where the last calculation put it.
+    available.angleController = "70";
+    available.hAvailController = "";
+    available.calculate();
+    EXPECT_EQ(available.curvePoint().angleText, "50");
+    sizes.angleController = "45";
+    sizes.selectStep(std::nullopt);
+    sizes.calculate();
     EXPECT_EQ(sizes.curvePoint().angleText, "65.0");
     EXPECT_EQ(sizes.curvePoint().coefficientText, "0.65");
 

@@ -1,7 +1,5 @@
 #include "ekvivalentarea.h"
-#include "record.h"
 #include "screen_lines.h"
-#include "typing.h"
 
 #include <gtest/gtest.h>
 
@@ -86,75 +84,12 @@ TEST(Ekvivalentarea, CalculatedScreens)
             << c.angle << " / " << c.height << " / " << c.width;
 }
 
-TEST(Ekvivalentarea, AFieldThatCannotBeReadStopsTheCalculationAndKeepsWhatWasStored)
-{
-    EkvivalentareaPageState state = calculated("45", "2", "1.5");
-    const Shown before = shown(state);
-
-    // Width is read first: an empty width changes nothing at all.
-    state.widthController = "";
-    state.heightController = "7";
-    state.calculate();
-    EXPECT_EQ(shown(state), before);
-
-    // A lone point in the height: the width is stored, nothing else.
-    state.widthController = "3";
-    state.heightController = ".";
-    state.calculate();
-    EXPECT_EQ(state.width, 3.0);
-    EXPECT_EQ(state.height, 2.0);
-    EXPECT_EQ(lineText(state, "formulaText"), "Sп = N * b * h = 1.68 * 3.0 * 2.0 = ");
-    EXPECT_EQ(lineText(state, "areaResult"), " 5.04 мм² ");
-
-    // The angle emptied: width and height are new, block, N and area are old.
-    state.heightController = "4";
-    state.angleController = "";
-    state.calculate();
-    EXPECT_EQ(shown(state),
-              (Shown{true, " 45 °  ", " 1.68", "Sп = N * b * h = 1.68 * 3.0 * 4.0 = ", " 5.04 мм² "}));
-}
-
 TEST(Ekvivalentarea, FieldsAreNeverChangedByTheCalculation)
 {
     EkvivalentareaPageState state = calculated("45", "2,", ".");
     EXPECT_EQ(state.angleController, "45");
     EXPECT_EQ(state.heightController, "2,");
     EXPECT_EQ(state.widthController, ".");
-}
-
-} // namespace
-
-// The record of the last calculation, as «Копировать расчёт» writes it.
-namespace {
-
-using namespace ekhometron;
-using ekhometron_tests::type;
-
-// A calculation that stopped at a field: the record holds what it stored,
-// the new value before the stop beside the old results, as the screen does.
-TEST(Record, AStoppedCalculationKeepsWhatItStored)
-{
-    EkvivalentareaPageState state;
-    type(state.widthController, "1.5");
-    type(state.heightController, "2");
-    type(state.angleController, "45");
-    state.calculate();
-    type(state.widthController, "3");
-    type(state.angleController, "");
-    state.calculate();
-    const RecordLines lines = recordOf(state);
-    const RecordLines expected{"Расчет эквивалентной площади \"зарубки\"",
-                               "Исходные данные:",
-                               "Угол ввода ПЭП, °: 45",
-                               "Высота «зарубки» h, мм: 2.0",
-                               "Ширина «зарубки» b, мм: 3.0",
-                               "Результат:",
-                               "Углу 45 ° соответствует коэффициент 1.68",
-                               "согласно рисунка 22 ГОСТ Р 55724-2013",
-                               "Эквивалентная площадь \"зарубки\":",
-                               "Sп = N * b * h = 1.68 * 3.0 * 2.0 =",
-                               "5.04 мм²"};
-    EXPECT_EQ(lines, expected);
 }
 
 } // namespace

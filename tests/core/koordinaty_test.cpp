@@ -1,5 +1,6 @@
 #include "koordinaty.h"
 #include "record.h"
+#include "screen_fields.h"
 #include "screen_lines.h"
 #include "typing.h"
 
@@ -289,65 +290,27 @@ TEST(Koordinaty, AnglesFromNinetyDegreesUp)
               "Половина шага прозвучивания T * tg α = 20.0 * tg 89.99° = 114591.56 мм");
 }
 
-TEST(Koordinaty, AFieldThatCannotBeReadStopsTheCalculationAndKeepsWhatWasStored)
+// With the arrow left empty nothing is calculated: no depth of 0.0 under the
+// typed angle and path, which would read as a surface indication. After the
+// worked example, a new angle with the thickness cleared leaves the screen
+// and its record at 65°.
+TEST(Koordinaty, ACalculationThatCannotReadAFieldShowsNothingNew)
 {
-    // Each case starts from the worked example, 65° / 20 / 60 / 12, then
-    // calculates with one field empty (or a lone separator) and new values
-    // in the others, read in the order α, T, r, n.
-    const Shown worked{"h = r * cos α = 60.0 * cos 65.0° = 25.36 мм",
-                       "L = r * sin α = 60.0 * sin 65.0° = 54.38 мм",
-                       count(1),
-                       " 14.64 мм ",
-                       " 54.38 мм ",
-                       " 42.38 мм ",
-                       "Половина шага прозвучивания T * tg α = 20.0 * tg 65.0° = 42.89 мм",
-                       "Шаг прозвучивания 2 * T * tg α = 2 * 20.0 * tg 65.0° = 85.78 мм"};
-    struct Case
-    {
-        Typed typed;
-        double alpha;
-        double thickness;
-        double path;
-        double arrow;
-        Shown expected;
-    };
-    Shown newAlpha = worked;
-    newAlpha.beamDepthLine = "h = r * cos α = 60.0 * cos 45.0° = 25.36 мм";
-    newAlpha.surfaceDistanceLine = "L = r * sin α = 60.0 * sin 45.0° = 54.38 мм";
-    newAlpha.halfSkipLine = "Половина шага прозвучивания T * tg α = 20.0 * tg 45.0° = 42.89 мм";
-    newAlpha.fullSkipLine = "Шаг прозвучивания 2 * T * tg α = 2 * 20.0 * tg 45.0° = 85.78 мм";
-    Shown newThickness = newAlpha;
-    newThickness.halfSkipLine = "Половина шага прозвучивания T * tg α = 10.0 * tg 45.0° = 42.89 мм";
-    newThickness.fullSkipLine = "Шаг прозвучивания 2 * T * tg α = 2 * 10.0 * tg 45.0° = 85.78 мм";
-    Shown newPath = newThickness;
-    newPath.beamDepthLine = "h = r * cos α = 50.0 * cos 45.0° = 25.36 мм";
-    newPath.surfaceDistanceLine = "L = r * sin α = 50.0 * sin 45.0° = 54.38 мм";
-    const Case cases[] = {
-        {{"", "10", "50", "8"}, 65, 20, 60, 12, worked},
-        {{",", "10", "50", "8"}, 65, 20, 60, 12, worked},
-        {{"45", "", "50", "8"}, 45, 20, 60, 12, newAlpha},
-        {{"45", "10", ".", "8"}, 45, 10, 60, 12, newThickness},
-        {{"45", "10", "50", ""}, 45, 10, 50, 12, newPath},
-    };
-    for (const Case& c : cases) {
-        KoordinatyPageState state = calculated({"65", "20", "60", "12"});
-        enter(state, c.typed);
-        EXPECT_EQ(state.alpha, c.alpha) << c.typed;
-        EXPECT_EQ(state.thickness, c.thickness) << c.typed;
-        EXPECT_EQ(state.path, c.path) << c.typed;
-        EXPECT_EQ(state.arrow, c.arrow) << c.typed;
-        EXPECT_EQ(shown(state), c.expected) << c.typed;
-        // The fields keep their texts.
-        EXPECT_EQ(state.thicknessController, c.typed.thickness) << c.typed;
-    }
+    KoordinatyPageState fresh;
+    const Shown freshScreen = shown(fresh);
+    enter(fresh, {"65", "20", "60", ""});
+    EXPECT_FALSE(fresh.calculated);
+    EXPECT_EQ(ekhometron::firstUnreadableField(fresh)->name, "arrow");
+    EXPECT_EQ(shown(fresh), freshScreen);
 
-    // The same with a reflection count to lose: a stopped calculation keeps
-    // the old count even where the new fields would give none.
     KoordinatyPageState state = calculated({"65", "20", "60", "12"});
-    enter(state, {"65", "0", "60", ""});
-    EXPECT_EQ(state.thickness, 0);
-    EXPECT_EQ(lineText(state, "reflectionsText"), count(1));
-    EXPECT_EQ(lineText(state, "depthResult"), " 14.64 мм ");
+    const Shown worked = shown(state);
+    const ekhometron::RecordLines record = recordOf(state);
+    enter(state, {"70", "", "60", "12"});
+    EXPECT_EQ(ekhometron::firstUnreadableField(state)->name, "thickness");
+    EXPECT_EQ(shown(state), worked);
+    EXPECT_EQ(recordOf(state), record);
+    EXPECT_EQ(record[2], "Угол ввода ПЭП α, °: 65.0");
 }
 
 // A later calculation that folds no beam takes the count away again.

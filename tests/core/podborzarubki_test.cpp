@@ -4,6 +4,7 @@
 #include "numbers.h"
 #include "podborzarubki.h"
 #include "record.h"
+#include "screen_fields.h"
 #include "screen_lines.h"
 #include "typing.h"
 
@@ -239,15 +240,56 @@ TEST(PodborZarubki, EmptyTablesGiveEmptyParentheses)
     EXPECT_EQ(screen.out.str(), "(0.0)\n(0.2)\n()\n()\n");
 }
 
-// Every stop leaves an empty table and writes no diagnostic line; the result
-// line shows what was stored up to the stop.
+// A calculation that cannot read the angle or the area, or has no step
+// chosen, changes nothing and writes no diagnostic line, on a fresh screen
+// as after the worked example; the operator is sent to that field.
+TEST(PodborZarubki, NothingIsCalculatedWithoutEveryInput)
+{
+    struct Case
+    {
+        const char* angle;
+        std::optional<ShagiLabel> step;
+        const char* area;
+        const char* unreadable;
+    };
+    const Case cases[] = {
+        {"", ShagiLabel::one, "2", "angle"},  {"45", std::nullopt, "2", "step"},
+        {"45", ShagiLabel::one, "", "area"},  {"45", ShagiLabel::one, ".", "area"},
+        {"45", ShagiLabel::one, ",", "area"}, {"", std::nullopt, "", "angle"},
+    };
+    for (const Case& c : cases) {
+        for (const bool afterWorkedExample : {false, true}) {
+            SCOPED_TRACE(testing::Message()
+                         << c.unreadable << (afterWorkedExample ? " after a calculation" : ""));
+            Screen screen;
+            if (afterWorkedExample)
+                screen.calculate("65", ShagiLabel::one, "2");
+            const std::string line = screen.resultLine();
+            const Rows rows = screen.rows();
+            const RecordLines record = recordOf(screen.state);
+            screen.out.str("");
+
+            screen.calculate(c.angle, c.step, c.area);
+            EXPECT_EQ(firstUnreadableField(screen.state)->name, c.unreadable);
+            EXPECT_EQ(screen.state.calculated, afterWorkedExample);
+            EXPECT_EQ(screen.resultLine(), line);
+            EXPECT_EQ(screen.rows(), rows);
+            EXPECT_EQ(recordOf(screen.state), record);
+            EXPECT_EQ(screen.out.str(), "");
+        }
+    }
+}
+
+// A walk that cannot run (a coefficient of 0, too many candidates) leaves an
+// empty table and writes no diagnostic line; the result line shows the
+// calculation.
 struct StopCase
 {
     const char* name;
     // A complete calculation first, when set (angle 65, step 0.1, area 2).
     bool afterWorkedExample;
     const char* angle;
-    std::optional<ShagiLabel> step;
+    ShagiLabel step;
     const char* area;
     const char* resultLine;
 };
@@ -286,14 +328,6 @@ TEST_P(PodborZarubkiStop, EmptyTableAndNoLines)
 INSTANTIATE_TEST_SUITE_P(
     Cases, PodborZarubkiStop,
     testing::Values(
-        StopCase{"AngleEmpty", false, "", ShagiLabel::one, "2", "s/N = 0.0 / 0.0 = 0.0 мм²"},
-        StopCase{"AngleEmptiedKeepsCoefficient", true, "", ShagiLabel::one, "2",
-                 "s/N = 0.0 / 0.65 = 0.0 мм²"},
-        StopCase{"NoStep", false, "45", std::nullopt, "2", "s/N = 0.0 / 1.68 = 0.0 мм²"},
-        StopCase{"NoStepAfterACalculation", true, "45", std::nullopt, "2", "s/N = 0.0 / 1.68 = 0.0 мм²"},
-        StopCase{"AreaEmpty", false, "45", ShagiLabel::one, "", "s/N = 0.0 / 1.68 = 0.0 мм²"},
-        StopCase{"AreaPointAlone", true, "45", ShagiLabel::one, ".", "s/N = 0.0 / 1.68 = 0.0 мм²"},
-        StopCase{"AreaCommaAlone", false, "45", ShagiLabel::one, ",", "s/N = 0.0 / 1.68 = 0.0 мм²"},
         StopCase{"AngleOffTheCurve", true, "5", ShagiLabel::one, "2", "s/N = 2.0 / 0.0 = Infinity мм²"},
         StopCase{"AngleOffTheCurveZeroArea", false, "3", ShagiLabel::one, "0", "s/N = 0.0 / 0.0 = NaN мм²"},
         // q = 99999.5 would start at 100001 candidates.
@@ -462,12 +496,10 @@ TEST(Record, NotchSizesStepAndTable)
     EXPECT_EQ(state.tableRows(",").front(), "2,4\tмм\t1,28\tмм");
     EXPECT_EQ(state.tableRows(",").back(), "0,9\tмм\t3,42\tмм");
 
-    // No step: the calculation stops before the table, and says so.
+    // No step: nothing is calculated, and the record keeps the table's.
     state.selectStep(std::nullopt);
     state.calculate();
-    const RecordLines stopped = recordOf(state);
-    EXPECT_EQ(stopped[3], "Шаг по ширине, мм: 0.0");
-    EXPECT_EQ(stopped.back(), "Допустимые значения:");
+    EXPECT_EQ(recordOf(state), lines);
 }
 
 } // namespace

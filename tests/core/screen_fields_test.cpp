@@ -170,6 +170,7 @@ template <typename State> void expectAllOrNothing()
         const std::vector<std::string> fresh = whatItSays(state);
         typeInEveryField(state, "3");
         state.*field.text = "";
+        EXPECT_EQ(ekhometron::firstUnreadableField(state), &field) << "the field the operator is sent to";
         state.calculate();
         EXPECT_FALSE(state.calculated);
         EXPECT_EQ(whatItSays(state), fresh);

@@ -87,30 +87,22 @@ TEST(Sdefekta, CalculatedScreens)
         EXPECT_EQ(shown(calculated(c.area, c.difference)), c.expected) << c.area << " / " << c.difference;
 }
 
-TEST(Sdefekta, AFieldThatCannotBeReadStopsTheCalculationAndKeepsWhatWasStored)
+// A difference the signed field admits but no number is read from stops the
+// calculation with nothing shown: not the area beside a difference of 0.0
+// on a fresh screen, nor a new area beside the last calculation's result.
+TEST(Sdefekta, ADifferenceThatCannotBeReadCalculatesNothing)
 {
-    struct Case
-    {
-        const char* area;
-        const char* difference;
-        Shown expected;
-    };
-    // Each starts from the screen of 2 and 6 dB.
-    const Case cases[] = {
-        // The area is read first: nothing changes.
-        {"", "10", {" = 2.0 * 10 (степень-(6.0/20)) =  ", " 3.9905 мм²  "}},
-        {".", "10", {" = 2.0 * 10 (степень-(6.0/20)) =  ", " 3.9905 мм²  "}},
-        // The new area is shown beside the old difference and the old result.
-        {"3", "", {" = 3.0 * 10 (степень-(6.0/20)) =  ", " 3.9905 мм²  "}},
-        {"3", "-", {" = 3.0 * 10 (степень-(6.0/20)) =  ", " 3.9905 мм²  "}},
-        {"3", "+", {" = 3.0 * 10 (степень-(6.0/20)) =  ", " 3.9905 мм²  "}},
-        {"3", "-.", {" = 3.0 * 10 (степень-(6.0/20)) =  ", " 3.9905 мм²  "}},
-        {"3", ",", {" = 3.0 * 10 (степень-(6.0/20)) =  ", " 3.9905 мм²  "}},
-    };
-    for (const Case& c : cases) {
-        SdefektaPageState state = calculated("2", "6");
-        enter(state, c.area, c.difference);
-        EXPECT_EQ(shown(state), c.expected) << "\"" << c.area << "\" / \"" << c.difference << "\"";
+    const Shown fresh = shown(SdefektaPageState{});
+    const Shown last = shown(calculated("2", "6"));
+    for (const char* difference : {"", "-", "+", "-.", ","}) {
+        SCOPED_TRACE(std::string("\"") + difference + "\"");
+        SdefektaPageState state = calculated("2", difference);
+        EXPECT_FALSE(state.calculated);
+        EXPECT_EQ(shown(state), fresh);
+
+        state = calculated("2", "6");
+        enter(state, "3", difference);
+        EXPECT_EQ(shown(state), last);
     }
 }
 

@@ -120,46 +120,6 @@ TEST(SnelliusTest, AnglesAboveNinetyAreTakenAsTheyCome)
     }
 }
 
-// After 45°, 3230 and 3130 have been calculated, a field that cannot be read
-// stops the next calculation there: what was read before it is stored, the
-// rest keeps the earlier values.
-TEST(SnelliusTest, UnreadableFieldStopsSilently)
-{
-    struct Case
-    {
-        const char* name;
-        const char* alpha1;
-        const char* v1;
-        const char* v2;
-        double storedV1;
-        double storedV2;
-        const char* substitution;
-    };
-    const Case cases[] = {
-        {"v1 empty", "30", "", "3230", 3230, 3130, "= arcsin(3130.0 * sin( 45.0 ) / 3230.0) = "},
-        {"v1 a lone point", "30", ".", "3230", 3230, 3130, "= arcsin(3130.0 * sin( 45.0 ) / 3230.0) = "},
-        {"v2 empty", "30", "5920", "", 5920, 3130, "= arcsin(3130.0 * sin( 45.0 ) / 5920.0) = "},
-        {"alpha1 empty", "", "5920", "3230", 5920, 3230, "= arcsin(3230.0 * sin( 45.0 ) / 5920.0) = "},
-        {"alpha1 a lone comma", ",", "5920", "3230", 5920, 3230,
-         "= arcsin(3230.0 * sin( 45.0 ) / 5920.0) = "},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        SnelliusPageState state = calculated("45", "3230", "3130");
-        state.alpha1Controller = c.alpha1;
-        state.v1Controller = c.v1;
-        state.v2Controller = c.v2;
-        state.calculate();
-        EXPECT_TRUE(sameDouble(state.v1, c.storedV1));
-        EXPECT_TRUE(sameDouble(state.v2, c.storedV2));
-        EXPECT_TRUE(sameDouble(state.alpha1, 45));
-        EXPECT_TRUE(sameDouble(state.alpha2, 43.25));
-        EXPECT_EQ(lineText(state, "substitutionText"), c.substitution);
-        EXPECT_EQ(lineText(state, "alpha2Result"), " 43.25 °  ");
-        EXPECT_EQ(state.alpha1Controller, c.alpha1) << "the fields stay as typed";
-    }
-}
-
 } // namespace
 } // namespace ekhometron
 

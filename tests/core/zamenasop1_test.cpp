@@ -157,37 +157,6 @@ TEST(Zamenasop1, TheMagnitudeOfAZeroResultIsPositiveZero)
     EXPECT_EQ(std::bit_cast<std::uint64_t>(state.dbDiffAbs), std::bit_cast<std::uint64_t>(0.0));
 }
 
-TEST(Zamenasop1, AFieldThatCannotBeReadStopsTheCalculationAndKeepsWhatWasStored)
-{
-    // The old results, left from 2 × 2.5 against 1.5 × 2.
-    const std::string oldRatio = "= 20*lg(1.666667) = ";
-    const std::string oldLg = "= 20*0.221849 = ";
-    const std::string oldResult = " 4.44 дБ ";
-    const std::string oldSentence = lower + "4.44 дБ";
-    struct Case
-    {
-        Typed typed;
-        std::string ratioLine;
-    };
-    // Read in the order hAvail, bAvail, hNorm, bNorm.
-    const Case cases[] = {
-        // Unchanged, pressed again.
-        {{"2", "2,5", "1.5", "2"}, "20*lg(S₁/S₂) = 20*lg(2.0 * 2.5 / (1.5 * 2.0)) = "},
-        {{"5", "5", "", "4"}, "20*lg(S₁/S₂) = 20*lg(2.0 * 2.5 / (1.5 * 2.0)) = "},
-        {{"5", "5", "3", ","}, "20*lg(S₁/S₂) = 20*lg(2.0 * 2.5 / (3.0 * 2.0)) = "},
-        {{"5", "5", "3", "."}, "20*lg(S₁/S₂) = 20*lg(2.0 * 2.5 / (3.0 * 2.0)) = "},
-        {{"", "5", "3", "4"}, "20*lg(S₁/S₂) = 20*lg(2.0 * 2.5 / (3.0 * 4.0)) = "},
-        {{"5", "", "3", "4"}, "20*lg(S₁/S₂) = 20*lg(5.0 * 2.5 / (3.0 * 4.0)) = "},
-    };
-    for (const Case& c : cases) {
-        Zamenasop1PageState state;
-        enter(state, {"2", "2,5", "1.5", "2"});
-        enter(state, c.typed);
-        EXPECT_EQ(shown(state), (Shown{c.ratioLine, oldRatio, oldLg, oldResult, true, oldSentence}))
-            << c.typed;
-    }
-}
-
 using ekhometron_tests::type;
 
 TEST(Zamenasop1, TheRecordIsTheLastCalculation)

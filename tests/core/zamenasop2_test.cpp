@@ -80,11 +80,20 @@ const std::string noChange = "Изменение чувствительност�
 
 TEST(Zamenasop2, FreshScreen)
 {
-    // dbDiff starts at zero, so the no-change sentence is there at once.
-    const Zamenasop2PageState state;
-    EXPECT_EQ(shown(state),
-              (Shown{false, " 0 ° ", " 0.0", "S зарубки = N * h * b = 0.0 * 0.0 * 0.0 = 0.0 мм2",
-                     "20*lg(S плоск/S зарубки)) = 20*lg(0.0/0.0) = ", " 0.0 дБ ", true, noChange}));
+    // dbDiff starts at zero, but no calculation has said so: no advice,
+    // neither at once nor after a first calculation that did not complete.
+    Zamenasop2PageState state;
+    const Shown fresh{false,
+                      " 0 ° ",
+                      " 0.0",
+                      "S зарубки = N * h * b = 0.0 * 0.0 * 0.0 = 0.0 мм2",
+                      "20*lg(S плоск/S зарубки)) = 20*lg(0.0/0.0) = ",
+                      " 0.0 дБ ",
+                      false,
+                      noChange};
+    EXPECT_EQ(shown(state), fresh);
+    enter(state, {"5", "50", "2", ""});
+    EXPECT_EQ(shown(state), fresh);
     // Two blanks after "Углу" on this screen.
     EXPECT_EQ(ekhometron::lineNamed<Zamenasop2PageState>("coefficient")->coefficient(state).leadText(),
               "Углу  ");
@@ -142,40 +151,6 @@ TEST(Zamenasop2, CalculatedScreens)
         Zamenasop2PageState state;
         enter(state, c.typed);
         EXPECT_EQ(shown(state), c.expected) << c.typed;
-    }
-}
-
-TEST(Zamenasop2, AFieldThatCannotBeReadStopsTheCalculationAndKeepsWhatWasStored)
-{
-    struct Case
-    {
-        Typed typed;
-        std::string notchAreaLine;
-        std::string dbLine;
-    };
-    // Read in the order bAvail, hAvail, equivArea, angle; each case starts
-    // from 5 mm² at 50° with a notch of 2 × 1.5.
-    const Case cases[] = {
-        {{"7", "45", "3", ""},
-         "S зарубки = N * h * b = 1.17 * 2.0 * 1.5 = 3.51 мм2",
-         "20*lg(S плоск/S зарубки)) = 20*lg(5.0/3.51) = "},
-        {{"7", "45", ".", "2.5"},
-         "S зарубки = N * h * b = 1.17 * 2.0 * 2.5 = 3.51 мм2",
-         "20*lg(S плоск/S зарубки)) = 20*lg(5.0/3.51) = "},
-        {{",", "45", "3", "2.5"},
-         "S зарубки = N * h * b = 1.17 * 3.0 * 2.5 = 3.51 мм2",
-         "20*lg(S плоск/S зарубки)) = 20*lg(5.0/3.51) = "},
-        {{"7", "", "3", "2.5"},
-         "S зарубки = N * h * b = 1.17 * 3.0 * 2.5 = 3.51 мм2",
-         "20*lg(S плоск/S зарубки)) = 20*lg(7.0/3.51) = "},
-    };
-    for (const Case& c : cases) {
-        Zamenasop2PageState state;
-        enter(state, {"5", "50", "2", "1.5"});
-        enter(state, c.typed);
-        EXPECT_EQ(shown(state), (Shown{true, " 50 ° ", " 1.17", c.notchAreaLine, c.dbLine, " 3.07 дБ ", true,
-                                       lower + "3.07 дБ"}))
-            << c.typed;
     }
 }
 

@@ -170,8 +170,9 @@ Item {
             compare(Accessibility.cellAt(table, fewer.rowCount - 1, 3).name, "мм");
             compare(Object.keys(Accessibility.cellAt(table, fewer.rowCount, 0)).length, 0);
 
-            // No rows: a table of none, its headers still there.
-            typeInto(page, "angleField", "");
+            // No rows (a single digit of the angle is off the curve): a table
+            // of none, its headers still there.
+            typeInto(page, "angleField", "5");
             mouseClick(item(page, "calculateButton"));
             compare(Accessibility.table(table).rowCount, 0);
             compare(Accessibility.children(table).map(c => c.name), ["Ширина:", "Высота:"]);

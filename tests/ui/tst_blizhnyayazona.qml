@@ -115,25 +115,30 @@ Item {
                     "the result is read out as shown");
         }
 
-        // The velocity emptied after a calculation: the new diameter and
-        // frequency are stored (the formula lines show them), the results stay.
-        function test_anEmptyVelocityKeepsTheResults() {
+        // The velocity emptied after a calculation, and Return there: nothing
+        // changes, the field keeps the focus, red, and the screen stays on it
+        // rather than scrolling to the results.
+        function test_returnInAnEmptiedFieldStaysThere() {
             const page = makePage();
+            // Short enough that the results stand below the fields.
+            page.height = 400;
             calculate(page, "12", "2.5", "5900");
+            const before = shown(page);
             typeInto(page, "diameterField", "20");
             typeInto(page, "frequencyField", "5");
             typeInto(page, "velocityField", "");
-            // Return in a field presses "Рассчитать" too.
+            // The field at the foot of the view, the results below it.
+            const view = item(page, "scrollView");
+            const field = item(page, "velocityField");
+            view.contentY = field.mapToItem(view.contentItem, 0, field.height).y + 10 - view.height;
+            const contentY = view.contentY;
+            verify(item(page, "wavelengthFormulaText").mapToItem(view, 0, 0).y > view.height, "the results below");
             keyClick(Qt.Key_Return);
-            compare(shown(page), {
-                wavelength: "λ = c / (1000 * f) = 5900.0 / (1000 * 5.0) = 2.36 мм",
-                nearFieldFormula: "N = D² / (4 * λ) = 20.0² / (4 * 2.36) =",
-                nearField: " 15.25 мм ",
-                halfAngle6Formula: "θ = arcsin(0.514 * λ / D) = arcsin(0.514 * 2.36 / 20.0) =",
-                halfAngle6: " 5.8 °  ",
-                halfAngle0Formula: "θ₀ = arcsin(1.22 * λ / D) = arcsin(1.22 * 2.36 / 20.0) =",
-                halfAngle0: " 13.88 °  "
-            });
+            compare(shown(page), before);
+            verify(field.activeFocus);
+            verify(field.error);
+            waitForRendering(page);
+            compare(view.contentY, contentY, "the screen stays where the field is");
         }
 
         function test_anEmptyDiameterChangesNothing() {

@@ -90,7 +90,7 @@ Item {
                   angle: "45", n: "1.68", box: "coefficientResult", offCurve: { angleField: "4" } },
                 { tag: "available notch 50", screen: zamenasop2, fields: { equivAreaField: "5", angleField: "50", hAvailField: "2", bAvailField: "1.5" },
                   angle: "50", n: "1.17", box: "coefficientResult", offCurve: { angleField: "5" } },
-                { tag: "notch sizes 65", screen: podborZarubki, fields: { areaField: "2", angleField: "65" },
+                { tag: "notch sizes 65", screen: podborZarubki, fields: { areaField: "2", angleField: "65" }, step: 0,
                   angle: "65.0", n: "0.65", box: "", offCurve: { angleField: "7" } }
             ];
         }
@@ -102,6 +102,8 @@ Item {
             compare(curve.pointShown, false, "no point before a calculation");
             compare(curve.Accessible.description, "");
 
+            if (data.step !== undefined)
+                item(page, "stepDropDown").choose(data.step);
             calculate(page, data.fields);
             compare(curve.pointShown, true);
             compare(curve.angleText, data.angle);

@@ -116,13 +116,20 @@ Item {
             compare(sdefektaShown(page), { substitution: data.substitution, area: data.result });
         }
 
-        function test_sdefektaKeepsTheOldResultWhenTheDifferenceCannotBeRead() {
+        // A difference that is no number: nothing is calculated, on a fresh
+        // screen (no area beside a difference of 0.0) as after a calculation,
+        // and the difference takes the focus.
+        function test_sdefektaCalculatesNothingWhenTheDifferenceCannotBeRead() {
             const page = makePage(sdefektaComponent);
+            const fresh = sdefektaShown(page);
+            calculate(page, { areaField: "2", differenceField: "" });
+            compare(sdefektaShown(page), fresh);
+            verify(item(page, "differenceField").activeFocus);
             calculate(page, { areaField: "2", differenceField: "6" });
+            const calculated = sdefektaShown(page);
             calculate(page, { areaField: "3", differenceField: "-" });
-            compare(sdefektaShown(page), { substitution: " = 3.0 * 10 (степень-(6.0/20)) =  ", area: " 3.9905 мм²  " });
-            calculate(page, { areaField: "", differenceField: "10" });
-            compare(sdefektaShown(page), { substitution: " = 3.0 * 10 (степень-(6.0/20)) =  ", area: " 3.9905 мм²  " });
+            compare(sdefektaShown(page), calculated);
+            verify(item(page, "differenceField").activeFocus);
         }
 
         // One screen, calculated again and again: the sentence follows the sign.
@@ -213,23 +220,9 @@ Item {
             }
         }
 
-        function test_zamenasop1KeepsTheOldResultsWhenALaterFieldCannotBeRead() {
-            const page = makePage(zamenasop1Component);
-            calculate(page, { hNormField: "2", bNormField: "2,5", hAvailField: "1.5", bAvailField: "2" });
-            // Read in the order hAvail, bAvail, hNorm, bNorm.
-            calculate(page, { hNormField: "5", bNormField: "5", hAvailField: "3", bAvailField: "" });
-            compare(zamenasop1Shown(page), {
-                ratio: "20*lg(S₁/S₂) = 20*lg(2.0 * 2.5 / (3.0 * 2.0)) = ",
-                areaRatio: "= 20*lg(1.666667) = ",
-                lgRatio: "= 20*0.221849 = ",
-                result: " 4.44 дБ ",
-                sentence: lower + "4.44 дБ"
-            });
-        }
-
         function test_zamenasop2SentenceFollowsTheSign() {
             const page = makePage(zamenasop2Component);
-            compare(zamenasop2Shown(page), {
+            const fresh = {
                 block: false,
                 placeholder: true,
                 angle: " 0 ° ",
@@ -237,8 +230,13 @@ Item {
                 notchArea: "S зарубки = N * h * b = 0.0 * 0.0 * 0.0 = 0.0 мм2",
                 db: "20*lg(S плоск/S зарубки)) = 20*lg(0.0/0.0) = ",
                 result: " 0.0 дБ ",
-                sentence: noChange
-            }, "fresh");
+                sentence: null
+            };
+            // No advice before a calculation has completed: neither at once
+            // nor after one that could not read a field.
+            compare(zamenasop2Shown(page), fresh, "fresh");
+            calculate(page, { equivAreaField: "5", angleField: "50", hAvailField: "2", bAvailField: "" });
+            compare(zamenasop2Shown(page), fresh, "not calculated");
             const steps = [
                 {
                     fields: { equivAreaField: "5", angleField: "50", hAvailField: "2", bAvailField: "1.5" },
@@ -324,23 +322,6 @@ Item {
                 calculate(page, step.fields);
                 compare(zamenasop2Shown(page), step.shown, step.shown.result);
             }
-        }
-
-        function test_zamenasop2KeepsTheOldResultsWhenTheAngleCannotBeRead() {
-            const page = makePage(zamenasop2Component);
-            calculate(page, { equivAreaField: "5", angleField: "50", hAvailField: "2", bAvailField: "1.5" });
-            // Read in the order bAvail, hAvail, equivArea, angle.
-            calculate(page, { equivAreaField: "7", angleField: "", hAvailField: "3", bAvailField: "2.5" });
-            compare(zamenasop2Shown(page), {
-                block: true,
-                placeholder: false,
-                angle: " 50 ° ",
-                coefficient: " 1.17",
-                notchArea: "S зарубки = N * h * b = 1.17 * 3.0 * 2.5 = 3.51 мм2",
-                db: "20*lg(S плоск/S зарубки)) = 20*lg(7.0/3.51) = ",
-                result: " 3.07 дБ ",
-                sentence: lower + "3.07 дБ"
-            });
         }
 
         // Each field filters with its own pattern.

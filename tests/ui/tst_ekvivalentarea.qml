@@ -52,7 +52,7 @@ Item {
             verify(item(page, "coefficientPlaceholder").visible);
         }
 
-        function test_workedExampleThenAPartialFailure() {
+        function test_workedExampleThenAFieldThatCannotBeRead() {
             const page = makePage();
             typeInto(page, "angleField", "45");
             typeInto(page, "heightField", "2");
@@ -67,8 +67,8 @@ Item {
             });
             verify(!item(page, "coefficientPlaceholder").visible);
 
-            // The angle emptied and a new width: the new width shows beside the
-            // old coefficient and area.
+            // The angle emptied and a new width: nothing changes, and the
+            // angle takes the focus.
             typeInto(page, "angleField", "");
             typeInto(page, "widthField", "3");
             press(page);
@@ -76,10 +76,11 @@ Item {
                 block: true,
                 angle: " 45 °  ",
                 coefficient: " 1.68",
-                formula: "Sп = N * b * h = 1.68 * 3.0 * 2.0 = ",
+                formula: "Sп = N * b * h = 1.68 * 1.5 * 2.0 = ",
                 area: " 5.04 мм² "
             });
             compare(item(page, "areaResult").Accessible.name, " 5.04 мм² ", "the result is read out as shown");
+            verify(item(page, "angleField").activeFocus);
         }
 
         function test_enterInAnyFieldCalculates_data() {

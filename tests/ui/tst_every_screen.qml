@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls.Material
 import QtTest
 import Ekhometron
 
@@ -7,7 +8,9 @@ import Ekhometron
 // fields stand as their rows say, in order, named by their instructions for
 // a screen reader and walked by Tab; its lines stand as theirs say, each
 // under its name, with its gap, read out as shown; Return in the last field
-// calculates; the copied record is the screen's.
+// calculates; the copied record is the screen's; a field that cannot be read
+// stops a calculation with nothing changed and takes the focus, its outline
+// red; nothing is copied before a calculation has completed.
 Item {
     id: root
 
@@ -40,12 +43,13 @@ Item {
 
         // A value each field admits: an angle of the coefficient curve where
         // that is all it takes.
-        function fillIn(page) {
+        // (Another set, for a second calculation: 50 and 3, the second entry.)
+        function fillIn(page, other) {
             for (const field of fieldsOf(page))
-                typeInto(page, field.objectName, field.pattern === PatternValidator.ProbeAngle ? "45" : "2");
+                typeInto(page, field.objectName, field.pattern === PatternValidator.ProbeAngle ? (other ? "50" : "45") : (other ? "3" : "2"));
             const dropDown = findChild(page, "stepDropDown");
             if (dropDown)
-                dropDown.choose(0);
+                dropDown.choose(other ? 1 : 0);
         }
 
         // The screen's lines, in the order its calculator lists them.
@@ -61,6 +65,137 @@ Item {
         function gapOf(line) {
             return line.gap === ScreenCalculator.CloseGap ? Theme.closeGap
                 : line.gap === ScreenCalculator.ItemGap ? Theme.itemGap : 0;
+        }
+
+        // What the screen says under its fields and copies: every text shown
+        // among its lines, the page's own table and curve, the record.
+        function said(page) {
+            const texts = [];
+            const walk = parent => {
+                for (let i = 0; i < parent.children.length; ++i) {
+                    const child = parent.children[i];
+                    if (!child.visible)
+                        continue;
+                    if (typeof child.text === "string")
+                        texts.push(child.objectName + ": " + child.text);
+                    walk(child);
+                }
+            };
+            walk(item(page, "screenLines"));
+            const table = findChild(page, "resultTable");
+            const curve = findChild(page, "coefficientCurve");
+            return {
+                texts: texts,
+                table: table ? table.rowCount : null,
+                point: curve ? (curve.pointShown ? curve.angleText + " " + curve.coefficientText : "none") : null,
+                record: page.calculator.record,
+                calculated: page.calculator.calculated
+            };
+        }
+
+        // The operator's way to empty a field: select all, delete; a
+        // drop-down's list, which typing opens, closed again.
+        function empty(page, input) {
+            reveal(page, input);
+            mouseClick(input);
+            input.selectAll();
+            keyClick(Qt.Key_Delete);
+            keyClick(Qt.Key_Escape);
+            compare(input.text, "");
+        }
+
+        // Material's red at the middle of the input's left edge, as drawn.
+        function outlinedRed(input) {
+            const at = input.mapToItem(root, 0, input.height / 2);
+            const c = grabImage(root).pixel(Math.round(at.x), Math.round(at.y));
+            const red = Material.color(Material.Red);
+            return Math.abs(c.r - red.r) < 0.05 && Math.abs(c.g - red.g) < 0.05 && Math.abs(c.b - red.b) < 0.05;
+        }
+
+        // Each field emptied in turn, on a fresh screen and after a
+        // calculation with other values typed: "Рассчитать" changes nothing
+        // the screen shows or copies, and sends the operator to that field,
+        // red until its text changes.
+        function test_aFieldThatCannotBeReadTakesTheFocusAndChangesNothing(data) {
+            const names = makeScreen(data.screen).calculator.fieldNames;
+            for (const name of names) {
+                for (const afterACalculation of [false, true]) {
+                    const which = name + (afterACalculation ? " after a calculation" : " on a fresh screen");
+                    const page = makeScreen(data.screen);
+                    const input = page.inputOf(name);
+                    verify(input, "an input for " + name);
+                    if (afterACalculation) {
+                        fillIn(page);
+                        mouseClick(item(page, "calculateButton"));
+                        verify(page.calculator.calculated, which);
+                    }
+                    const before = said(page);
+                    fillIn(page, true);
+                    empty(page, input);
+                    verify(!outlinedRed(input), which + ": not red before a calculation");
+                    mouseClick(item(page, "calculateButton"));
+                    compare(said(page), before, which + ": nothing changed");
+                    verify(input.activeFocus, which + ": the field has the focus");
+                    waitForRendering(input);
+                    verify(outlinedRed(input), which + ": the outline is red");
+
+                    keyClick(Qt.Key_Escape);
+                    mouseClick(item(page, "calculateButton"));
+                    verify(input.activeFocus, which + ": and again");
+                    keyClick("5");
+                    waitForRendering(input);
+                    verify(!outlinedRed(input), which + ": the outline is black once the text changes");
+                    // (A drop-down's list, which typing opened, would stay
+                    // over the next screen.)
+                    keyClick(Qt.Key_Escape);
+                    const list = findChild(page, "dropDownList");
+                    if (list)
+                        tryCompare(list, "visible", false);
+                    page.visible = false;
+                }
+            }
+        }
+
+        // What Ctrl+Shift+C puts on the clipboard; null for nothing.
+        function copiedByTheShortcut() {
+            Clipboard.setText("untouched");
+            keyClick(Qt.Key_C, Qt.ControlModifier | Qt.ShiftModifier);
+            return Clipboard.text() === "untouched" ? null : Clipboard.text();
+        }
+
+        // "Копировать расчёт" in the copy menu the Menu key opens beside
+        // "Рассчитать": whether it can be chosen, and what choosing it copies.
+        function copiedByTheMenu(page) {
+            Clipboard.setText("untouched");
+            item(page, "calculateButton").forceActiveFocus(Qt.TabFocusReason);
+            keyClick(Qt.Key_Menu);
+            tryVerify(() => findChild(page, "copyMenu") && findChild(page, "copyMenu").opened, 3000, "the copy menu");
+            const menu = item(page, "copyMenu");
+            const calculation = item(menu.contentItem, "copyCalculationItem");
+            const enabled = calculation.enabled;
+            mouseClick(calculation);
+            menu.close();
+            tryCompare(menu, "visible", false);
+            return { enabled: enabled, copied: Clipboard.text() === "untouched" ? null : Clipboard.text() };
+        }
+
+        // Nothing is copied on a fresh screen, nor after a calculation that
+        // did not complete: the menu's item is disabled until one has.
+        function test_nothingToCopyBeforeACalculation(data) {
+            const page = makeScreen(data.screen);
+            const nothing = { enabled: false, copied: null };
+            compare(copiedByTheShortcut(), null, "fresh");
+            compare(copiedByTheMenu(page), nothing, "fresh");
+            fillIn(page);
+            const fields = fieldsOf(page);
+            empty(page, fields[fields.length - 1]);
+            mouseClick(item(page, "calculateButton"));
+            compare(copiedByTheShortcut(), null, "after a calculation that did not complete");
+            compare(copiedByTheMenu(page), nothing, "after a calculation that did not complete");
+            fillIn(page);
+            mouseClick(item(page, "calculateButton"));
+            compare(copiedByTheShortcut(), page.calculator.record, "calculated");
+            compare(copiedByTheMenu(page), { enabled: true, copied: page.calculator.record }, "calculated");
         }
 
         function test_theFieldsStandAsTheirRowsSay(data) {

@@ -150,21 +150,26 @@ Item {
             tryVerify(() => count.visible && caption.y === count.y + count.height, 1000, "and back under it");
         }
 
-        // Read in the order α, T, r, n: the fields before an empty one are
-        // stored and shown, the rest and the results stay.
-        function test_anEmptyFieldStopsTheCalculation() {
+        // With the arrow left empty nothing is calculated: no depth of 0.0
+        // under the typed angle and path. After the worked example, a new
+        // angle with the thickness cleared leaves the screen and the copied
+        // record at 65°; the field that stopped it has the focus.
+        function test_aFieldThatCannotBeReadChangesNothing() {
             const page = makePage();
+            const fresh = shown(page);
+            calculate(page, { alphaField: "65", thicknessField: "20", pathField: "60", arrowField: "" });
+            compare(shown(page), fresh);
+            verify(item(page, "arrowField").activeFocus);
+
             calculate(page, workedFields);
-            calculate(page, { alphaField: "45", thicknessField: "10", pathField: "", arrowField: "8" });
-            const expected = Object.assign({}, workedShown, {
-                beamDepth: "h = r * cos α = 60.0 * cos 45.0° = 25.36 мм",
-                surfaceDistanceLine: "L = r * sin α = 60.0 * sin 45.0° = 54.38 мм",
-                halfSkip: "Половина шага прозвучивания T * tg α = 10.0 * tg 45.0° = 42.89 мм",
-                fullSkip: "Шаг прозвучивания 2 * T * tg α = 2 * 10.0 * tg 45.0° = 85.78 мм"
-            });
-            compare(shown(page), expected);
-            calculate(page, { alphaField: "", thicknessField: "0", pathField: "50" });
-            compare(shown(page), expected, "nothing read when the first field is empty");
+            const record = page.calculator.record;
+            calculate(page, { alphaField: "70", thicknessField: "" });
+            compare(shown(page), workedShown);
+            verify(item(page, "thicknessField").activeFocus);
+            Clipboard.setText("");
+            keyClick(Qt.Key_C, Qt.ControlModifier | Qt.ShiftModifier);
+            compare(Clipboard.text(), record);
+            verify(record.indexOf("Угол ввода ПЭП α, °: 65.0") >= 0, record);
         }
 
         function test_fieldPatterns_data() {

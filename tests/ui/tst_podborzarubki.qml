@@ -200,22 +200,45 @@ Item {
 
         function test_stopsEmptyTheTable_data() {
             return [
-                { tag: "no step chosen", area: "2", step: -1, angle: "45", line: "s/N = 0.0 / 1.68 = 0.0 мм²" },
-                { tag: "area field empty", area: "", step: 0, angle: "45", line: "s/N = 0.0 / 1.68 = 0.0 мм²" },
-                { tag: "angle field empty", area: "2", step: 0, angle: "", line: "s/N = 0.0 / 0.65 = 0.0 мм²" },
-                { tag: "angle off the curve", area: "2", step: 0, angle: "5", line: "s/N = 2.0 / 0.0 = Infinity мм²" },
-                { tag: "above the ceiling", area: "9999.95", step: 0, angle: "75", line: "s/N = 9999.95 / 1.0 = 9999.95 мм²" },
+                { tag: "angle off the curve", area: "2", angle: "5", line: "s/N = 2.0 / 0.0 = Infinity мм²" },
+                { tag: "above the ceiling", area: "9999.95", angle: "75", line: "s/N = 9999.95 / 1.0 = 9999.95 мм²" },
             ];
         }
 
+        // A walk that cannot run: the result line says why, the table is empty.
         function test_stopsEmptyTheTable(data) {
             const page = makePage();
-            // A complete calculation first, then the failing one.
+            // A complete calculation first, then the one that stops.
             typeInto(page, "areaField", "2");
             chooseStep(page, 0);
             typeInto(page, "angleField", "65");
             press(page);
             compare(item(page, "resultTable").rowCount, 16);
+
+            typeInto(page, "areaField", data.area);
+            typeInto(page, "angleField", data.angle);
+            press(page);
+            compare(resultLine(page), data.line);
+            compare(item(page, "resultTable").rowCount, 0);
+            compare(item(page, "resultTable").height, 0);
+        }
+
+        function test_withoutEveryInputNothingChanges_data() {
+            return [
+                { tag: "no step chosen", area: "2", step: -1, angle: "45", input: "dropDownField" },
+                { tag: "area field empty", area: "", step: 0, angle: "45", input: "areaField" },
+                { tag: "angle field empty", area: "2", step: 0, angle: "", input: "angleField" },
+            ];
+        }
+
+        // A field that cannot be read, or no step chosen: the worked example's
+        // line and table stand, and the operator is sent to that field.
+        function test_withoutEveryInputNothingChanges(data) {
+            const page = makePage();
+            typeInto(page, "areaField", "2");
+            chooseStep(page, 0);
+            typeInto(page, "angleField", "65");
+            press(page);
 
             typeInto(page, "areaField", data.area);
             if (data.step >= 0) {
@@ -228,9 +251,10 @@ Item {
             }
             typeInto(page, "angleField", data.angle);
             press(page);
-            compare(resultLine(page), data.line);
-            compare(item(page, "resultTable").rowCount, 0);
-            compare(item(page, "resultTable").height, 0);
+            compare(resultLine(page), "s/N = 2.0 / 0.65 = 3.08 мм²");
+            compare(item(page, "resultTable").rowCount, 16);
+            verify(item(page, data.input).activeFocus, data.input + " has the focus");
+            verify(data.step >= 0 || dropDown(page).error, "the drop-down says there is no choice");
         }
 
         // Typing only highlights, the list kept whole; what the field holds
@@ -250,7 +274,8 @@ Item {
             compare(box.text, "0.");
             typeInto(page, "angleField", "65");
             press(page);
-            compare(resultLine(page), "s/N = 0.0 / 0.65 = 0.0 мм²");
+            compare(resultLine(page), "s/N = 0.0 / 0.0 = 0.0 мм²");
+            verify(box.field.activeFocus, "no choice: the drop-down has the focus");
 
             typeInto(page, "dropDownField", "0,5");
             keyClick(Qt.Key_Return);
@@ -268,13 +293,14 @@ Item {
             compare(resultLine(page), "s/N = 2.0 / 0.65 = 3.08 мм²");
             compare(item(page, "resultTable").rowCount, 16);
 
-            // "5" is no label, though it highlights "0.5".
+            // "5" is no label, though it highlights "0.5": no choice, and
+            // the table stands.
             typeInto(page, "dropDownField", "5");
             compare(box.highlightedIndex, 4);
             keyClick(Qt.Key_Return);
             compare(box.text, "5");
             press(page);
-            compare(shownRows(page), []);
+            compare(item(page, "resultTable").rowCount, 16);
         }
 
         // Down opens the list with the chosen entry (or the first)

@@ -79,7 +79,7 @@ Item {
             compare(shown(page), { substitution: data.substitution, result: data.result });
         }
 
-        function test_emptiedAngleKeepsTheResult() {
+        function test_anEmptiedAngleChangesNothing() {
             const page = makePage();
             typeInto(page, "alpha1Field", "45");
             typeInto(page, "v1Field", "3230");
@@ -88,13 +88,14 @@ Item {
             typeInto(page, "alpha1Field", "");
             typeInto(page, "v1Field", "5920");
             typeInto(page, "v2Field", "3230");
-            // Return in a field presses "Рассчитать" too.
+            // Return in a field presses "Рассчитать" too; the angle takes the focus.
             keyClick(Qt.Key_Return);
             compare(shown(page), {
-                substitution: "= arcsin(3230.0 * sin( 45.0 ) / 5920.0) = ",
+                substitution: "= arcsin(3130.0 * sin( 45.0 ) / 3230.0) = ",
                 result: " 43.25 °  "
             });
             compare(item(page, "alpha2Result").Accessible.name, " 43.25 °  ", "the result is read out as shown");
+            verify(item(page, "alpha1Field").activeFocus);
         }
 
         function test_aNewVisitStartsFresh() {

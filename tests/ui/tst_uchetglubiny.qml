@@ -67,6 +67,9 @@ Item {
         // The column from top to bottom, with the gap above each item.
         function test_theItemsStandInOrderWithTheirGaps() {
             const page = makePage();
+            // Calculated, so that the sentence stands.
+            calculate(page, ["5", "80", "3,5", "40", "5"]);
+            waitForRendering(page);
             const column = item(page, "column");
             const order = [
                 ["backButton", 0],
@@ -104,14 +107,14 @@ Item {
 
         function test_freshScreen() {
             const page = makePage();
-            // dbDiff starts at zero: the no-change sentence is there at once.
+            // dbDiff starts at zero, but no calculation has said so: no advice.
             compare(shown(page), {
                 area: "20*lg(S₁/S₂) = 20*lg(0.0/0.0) = 0.0 дБ",
                 distance: "40*lg(r₁/r₂) = 40*lg(0.0/0.0) = 0.0 дБ",
                 attenuation: "2*δ*(r₁ - r₂)/1000 = 2*0.0*(0.0 - 0.0)/1000 = 0.0 дБ",
                 dbDiff: "ΔN = 0.0 - (0.0) - (0.0) = ",
                 result: " 0.0 дБ ",
-                sentence: noChange
+                sentence: null
             });
         }
 
@@ -181,23 +184,21 @@ Item {
             }
         }
 
-        function test_aFieldThatCannotBeReadKeepsTheOldResults() {
+        // Operators leave δ empty when they mean 0: nothing is calculated
+        // (no "не требуется" beside 40*lg(120.0/50.0) = 0.0), δ takes the
+        // focus, and with 0 typed the screen says to raise the sensitivity.
+        function test_anEmptyAttenuationCalculatesNothing() {
             const page = makePage();
-            calculate(page, ["5", "80", "3,5", "40", "5"]);
-            // The attenuation is read last: the four before it are stored.
-            calculate(page, ["2", "25", "2", "50", ""]);
-            compare(shown(page), {
-                area: "20*lg(S₁/S₂) = 20*lg(2.0/2.0) = 3.1 дБ",
-                distance: "40*lg(r₁/r₂) = 40*lg(25.0/50.0) = 12.04 дБ",
-                attenuation: "2*δ*(r₁ - r₂)/1000 = 2*5.0*(25.0 - 50.0)/1000 = 0.4 дБ",
-                dbDiff: "ΔN = 3.1 - (12.04) - (0.4) = ",
-                result: " -9.34 дБ ",
-                sentence: raise + "9.34 дБ"
-            });
-            // The first is read first: nothing changes.
-            calculate(page, [",", "30", "1", "20", "1"]);
-            compare(shown(page).area, "20*lg(S₁/S₂) = 20*lg(2.0/2.0) = 3.1 дБ");
-            compare(shown(page).distance, "40*lg(r₁/r₂) = 40*lg(25.0/50.0) = 12.04 дБ");
+            const fresh = shown(page);
+            calculate(page, ["5", "120", "5", "50", ""]);
+            compare(shown(page), fresh);
+            verify(item(page, "attenuationField").activeFocus);
+            verify(item(page, "attenuationField").error);
+            keyClick("0");
+            verify(!item(page, "attenuationField").error);
+            keyClick(Qt.Key_Return);
+            compare(shown(page).distance, "40*lg(r₁/r₂) = 40*lg(120.0/50.0) = 15.21 дБ");
+            compare(shown(page).sentence, raise + "15.21 дБ");
         }
 
         // Every field takes an unsigned decimal with two places.

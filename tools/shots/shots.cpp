@@ -51,6 +51,8 @@ struct Shot
     // pointer over a button (by its object name), '_' holds it pressed there
     // and '>' gives it the keyboard's focus: the shot shows that face. '$'
     // scrolls the screen to the end of the named item, calculating nothing.
+    // '#' right-clicks the named result for the copy menu, after
+    // "Рассчитать" where fields were typed before it.
     std::vector<std::pair<const char*, const char*>> fields;
 };
 
@@ -139,12 +141,33 @@ const std::vector<Shot> shots = {
     {"podborzarubki-curve.png", "/podborzarubki", 560, 1700, worked("/podborzarubki")},
     {"zamenasop2-curve.png", "/zamenasop2", 560, 1400, worked("/zamenasop2")},
     {"podborzarubki-list.png", "/podborzarubki", 560, 1000, {{"^stepDropDown", ""}}},
+    // No step chosen: the drop-down red and focused.
+    {"podborzarubki-stopped.png", "/podborzarubki", 560, 860, {{"area", "2"}, {"angle", "65"}}},
+    {"podborzarubki-stopped-narrow.png", "/podborzarubki", 400, 860, {{"area", "2"}, {"angle", "65"}}},
+    // The copy menu before a calculation, "Копировать расчёт" disabled, and after one.
+    {"ekvivalentarea-copy-fresh.png", "/ekvivalentarea", 560, 860, {{"#areaResult", ""}}},
+    {"ekvivalentarea-copy.png",
+     "/ekvivalentarea",
+     560,
+     860,
+     {{"angle", "45"}, {"height", "2"}, {"width", "1.5"}, {"#areaResult", ""}}},
     {"ekvivalentarea-menu.png", "/ekvivalentarea", 560, 860, {{"angle", "45"}, {"!angle", ""}}},
     {"snellius.png", "/snellius", 560, 1900, worked("/snellius")},
     // The further calculations.
     {"koordinaty-fresh.png", "/koordinaty", 560, 1000, {}},
     {"koordinaty.png", "/koordinaty", 560, 1000, worked("/koordinaty")},
     {"koordinaty-narrow.png", "/koordinaty", 400, 1150, worked("/koordinaty")},
+    // The arrow left empty: nothing calculated, the arrow's field red and focused.
+    {"koordinaty-stopped.png",
+     "/koordinaty",
+     560,
+     860,
+     {{"alpha", "65"}, {"thickness", "20"}, {"path", "60"}}},
+    {"koordinaty-stopped-narrow.png",
+     "/koordinaty",
+     400,
+     860,
+     {{"alpha", "65"}, {"thickness", "20"}, {"path", "60"}}},
     // No wall to fold the beam: no line for the reflections.
     {"koordinaty-no-wall.png",
      "/koordinaty",
@@ -220,10 +243,10 @@ const std::vector<Shot> shots = {
 
 // The mouse as the window system reports it: moved, or a left button
 // pressed or released, at a point of the window.
-void sendMouse(QQuickWindow* window, QEvent::Type type, QPointF at)
+void sendMouse(QQuickWindow* window, QEvent::Type type, QPointF at, Qt::MouseButton pressed = Qt::LeftButton)
 {
-    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-    const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : pressed;
+    const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? pressed : Qt::NoButton;
     QMouseEvent event(type, at, window->mapToGlobal(at), button, held, Qt::NoModifier);
     QCoreApplication::sendEvent(window, &event);
 }
@@ -284,9 +307,10 @@ int main(int argc, char* argv[])
         QQuickItem* shown = nullptr;
         bool held = false;
         bool scrolled = false;
+        bool typed = false;
         QPointF pressedAt;
         for (const auto& [name, text] : shot.fields) {
-            const char kind = std::strchr("@^!~_>$", name[0]) ? name[0] : ' ';
+            const char kind = std::strchr("@^!~_>$#", name[0]) ? name[0] : ' ';
             const QString key = QString::fromLatin1(kind == ' ' ? name : name + 1);
             QObject* field = kind == ' ' || kind == '!' ? ekhometron::findField(page, key)
                                                         : ekhometron::findItem(page, key);
@@ -315,6 +339,17 @@ int main(int argc, char* argv[])
             } else if (kind == '>') {
                 shown = qobject_cast<QQuickItem*>(field);
                 shown->forceActiveFocus(Qt::TabFocusReason);
+            } else if (kind == '#') {
+                if (typed) {
+                    if (QObject* button = page->findChild<QObject*>(QStringLiteral("calculateButton")))
+                        QMetaObject::invokeMethod(button, "clicked");
+                    settle(300);
+                }
+                auto* result = qobject_cast<QQuickItem*>(field);
+                const QPointF at = result->mapToScene(QPointF(result->width() / 2, result->height() / 2));
+                sendMouse(window, QEvent::MouseButtonPress, at, Qt::RightButton);
+                sendMouse(window, QEvent::MouseButtonRelease, at, Qt::RightButton);
+                popup = true;
             } else if (kind == '$') {
                 scrolled = true;
                 auto* target = qobject_cast<QQuickItem*>(field);
@@ -330,6 +365,7 @@ int main(int argc, char* argv[])
                 view->setProperty("contentY", std::max<qreal>(0, std::min(end + 10 - view->height(), most)));
             } else {
                 field->setProperty("text", QString::fromUtf8(text));
+                typed = true;
             }
         }
         if (popup) {

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material as M
 import Ekhometron
 
 // A 120-wide outlined numeric field whose text is kept to what its
@@ -11,6 +12,9 @@ TextField {
     // as the field's name.
     required property string instruction
     property alias pattern: filter.pattern
+    // The last calculation stopped here, the text being no number: the
+    // outline says so in Material's red until the text changes.
+    readonly property bool error: FieldInput.unreadable
 
     anchors.horizontalCenter: parent ? parent.horizontalCenter : undefined
     anchors.alignWhenCentered: false
@@ -39,8 +43,10 @@ TextField {
         color: "transparent"
         radius: Theme.fieldRadius
         border.width: 1
-        border.color: Theme.black
+        border.color: field.error ? field.M.Material.color(M.Material.Red) : Theme.black
     }
+
+    onTextChanged: FieldInput.unreadable = false
 
     onPressed: event => {
         if (event.button === Qt.RightButton)

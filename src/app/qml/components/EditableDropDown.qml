@@ -18,6 +18,13 @@ Item {
     id: dropDown
 
     required property string label
+    // The calculator's field whose text this is, by the name of the state's
+    // table of fields: the screen sends the operator here when a calculation
+    // stops for want of a choice.
+    property string name
+    // The last calculation stopped here, no entry being chosen: the outline
+    // says so in Material's red until the text changes.
+    readonly property bool error: field.FieldInput.unreadable
     property var entries: []
     property alias text: field.text
     // The entry the keyboard would choose, -1 for none.
@@ -112,6 +119,7 @@ Item {
         id: field
 
         objectName: "dropDownField"
+        FieldInput.name: dropDown.name
         anchors.fill: parent
         topPadding: 0
         bottomPadding: 0
@@ -133,10 +141,12 @@ Item {
             readonly property real gapStart: floatingLabel.x - 4
             readonly property real gapEnd: floatingLabel.x + floatingLabel.width + 4
             readonly property bool gap: field.labelFloats
+            readonly property color outline: dropDown.error ? field.M.Material.color(M.Material.Red) : Theme.black
 
             implicitWidth: dropDown.implicitWidth
             implicitHeight: Theme.fieldHeight
             onGapChanged: requestPaint()
+            onOutlineChanged: requestPaint()
             onGapEndChanged: requestPaint()
             onWidthChanged: requestPaint()
             onHeightChanged: requestPaint()
@@ -148,7 +158,7 @@ Item {
                 const h = height - 1;
                 ctx.reset();
                 ctx.lineWidth = 1;
-                ctx.strokeStyle = Theme.black;
+                ctx.strokeStyle = outline;
                 ctx.beginPath();
                 ctx.moveTo(0.5 + (gap ? gapStart : r), 0.5);
                 ctx.lineTo(0.5 + r, 0.5);
@@ -230,6 +240,7 @@ Item {
                 dropDown.settle();
             }
         }
+        onTextChanged: FieldInput.unreadable = false
         onTextEdited: {
             if (!list.visible)
                 dropDown.open();

@@ -34,6 +34,7 @@ Column {
         id: field
 
         objectName: block.name + "Field"
+        FieldInput.name: block.name
         instruction: block.instruction
         pattern: block.calculator.patternOf(block.name)
         onTextChanged: block.calculator.setFieldText(block.name, text)

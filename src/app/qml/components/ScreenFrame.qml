@@ -60,8 +60,41 @@ Page {
     }
 
     function revealFirstResult() {
-        if (firstResult)
+        if (firstResult && !stopped)
             body.revealAfterLayout(firstResult);
+    }
+
+    // The last press of "Рассчитать" found a field it cannot read, and
+    // changed nothing; a completed calculation clears it.
+    property bool stopped: false
+
+    // That field takes the focus, in view, and its outline says it cannot
+    // be read, so that the operator sees where to type. No message: the
+    // field is the message.
+    onCalculatorChanged: {
+        if (calculator) {
+            calculator.stopped.connect(frame.showUnreadable);
+            calculator.changed.connect(frame.calculationCompleted);
+        }
+    }
+
+    function showUnreadable(name: string) {
+        stopped = true;
+        const input = inputOf(name);
+        if (!input)
+            return;
+        input.FieldInput.unreadable = true;
+        input.forceActiveFocus();
+        body.revealAfterLayout(input);
+    }
+
+    function calculationCompleted() {
+        stopped = false;
+    }
+
+    // The item the operator types the calculator's field `name` into.
+    function inputOf(name: string): Item {
+        return FieldInput.inputNamed(name);
     }
 
     // "Рассчитать" pressed with Space or Return: the keyboard's focus is on it.
@@ -102,7 +135,11 @@ Page {
 
         sequence: "Ctrl+Shift+C"
         enabled: frame.visible
-        onActivated: Clipboard.setText(frame.calculator.record)
+        // Before a calculation has completed there is nothing to copy.
+        onActivated: {
+            if (frame.calculator.calculated)
+                Clipboard.setText(frame.calculator.record);
+        }
     }
 
     // Offered by a result's CopyArea: the copy menu at the pointer.
@@ -117,6 +154,7 @@ Page {
             copyMenu = copyMenuComponent.createObject(frame, { shortcut: copyCalculation.nativeText });
         copyMenu.copyText = text;
         copyMenu.calculation = calculator.record;
+        copyMenu.calculated = calculator.calculated;
         const at = item.mapToItem(frame, point.x, point.y);
         copyMenu.popup(frame, at.x, at.y);
     }
@@ -130,6 +168,9 @@ Page {
             // The text pointed at; none where the menu came from a key.
             property string copyText
             property string calculation
+            // Whether there is one: before a calculation has completed there
+            // is nothing to copy.
+            property bool calculated
             // The key that copies the calculation, shown beside its item.
             property string shortcut
 
@@ -148,6 +189,7 @@ Page {
 
                 objectName: "copyCalculationItem"
                 text: "Копировать расчёт"
+                enabled: menu.calculated
                 rightPadding: padding + spacing + shortcutText.implicitWidth
                 onTriggered: Clipboard.setText(menu.calculation)
 

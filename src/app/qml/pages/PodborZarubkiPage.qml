@@ -48,10 +48,11 @@ ScreenFrame {
         id: stepDropDown
 
         objectName: "stepDropDown"
+        name: "step"
         label: "Шаг по ширине"
         entries: calculator.stepLabels
         text: calculator.initialStepText
-        onTextChanged: calculator.setFieldText("step", text)
+        onTextChanged: calculator.setFieldText(name, text)
         onReported: index => calculator.selectStep(index)
     }
     Gap {}
