@@ -118,16 +118,19 @@ inline std::vector<Step> readScript(const std::uint8_t* data, std::size_t size, 
 
 namespace fuzzing {
 
-// The frame every calculator shares: fields read in a fixed order, each value
-// stored at once, the first field that cannot be read ending the calculation
-// with everything else as it was. A target makes it from the screen's state,
+// The frame every calculator shares: fields read in a fixed order, all of
+// them or none; a field that cannot be read ends the calculation with every
+// value and result as it was, and the screen no more calculated than it was
+// before. A target makes it from the screen's state,
 // whose table of fields numbers the fields in its script and gives the reads
 // in that order, unless the state's readOrder gives another; it lists its
 // results, then plays the script.
 class Frame
 {
 public:
-    template <typename State> explicit Frame(State& state)
+    template <typename State>
+    explicit Frame(State& state)
+        : m_calculated(&state.calculated)
     {
         // A text the calculation never reads takes no part in the frame.
         for (const ekhometron::ScreenField<State>& field : State::fields) {
@@ -195,6 +198,7 @@ private:
         std::vector<std::string> texts;
         std::vector<std::uint64_t> members;
         std::vector<std::uint64_t> results;
+        bool calculated = false;
     };
 
     Snapshot take() const
@@ -206,6 +210,7 @@ private:
         }
         for (const double* r : m_results)
             s.results.push_back(std::bit_cast<std::uint64_t>(*r));
+        s.calculated = *m_calculated;
         return s;
     }
 
@@ -213,31 +218,31 @@ private:
     {
         const Snapshot after = take();
         fuzzing::check(after.texts == before.texts, "calculating never changes a field's text");
-        bool failed = false;
+        std::vector<std::optional<std::uint64_t>> parsed(m_reads.size());
+        bool complete = true;
         for (const std::size_t i : m_order) {
-            const Read& r = m_reads[i];
-            std::optional<std::uint64_t> parsed;
-            if (!failed) {
-                if (r.reader == Reader::Decimal) {
-                    if (const auto v = ekhometron::parseDecimal(before.texts[i]))
-                        parsed = std::bit_cast<std::uint64_t>(*v);
-                } else if (const auto v = ekhometron::parseWhole(before.texts[i])) {
-                    parsed = static_cast<std::uint64_t>(*v);
-                }
-                failed = !parsed;
+            if (m_reads[i].reader == Reader::Decimal) {
+                if (const auto v = ekhometron::parseDecimal(before.texts[i]))
+                    parsed[i] = std::bit_cast<std::uint64_t>(*v);
+            } else if (const auto v = ekhometron::parseWhole(before.texts[i])) {
+                parsed[i] = static_cast<std::uint64_t>(*v);
             }
-            if (parsed)
-                fuzzing::check(after.members[i] == *parsed, "a read field is stored at once",
-                               std::string(r.name));
-            else
-                fuzzing::check(after.members[i] == before.members[i],
-                               "a field after a failed read keeps its value", std::string(r.name));
+            complete = complete && parsed[i];
         }
-        if (failed)
-            fuzzing::check(after.results == before.results, "a failed read leaves the results as they were");
-        return !failed;
+        if (complete) {
+            for (std::size_t i = 0; i < m_reads.size(); ++i)
+                fuzzing::check(after.members[i] == *parsed[i], "every field is read",
+                               std::string(m_reads[i].name));
+            fuzzing::check(after.calculated, "a calculation that read every field has completed");
+        } else {
+            fuzzing::check(after.members == before.members, "a field that cannot be read stores nothing");
+            fuzzing::check(after.results == before.results, "nor changes a result");
+            fuzzing::check(after.calculated == before.calculated, "nor completes a calculation");
+        }
+        return complete;
     }
 
+    const bool* m_calculated;
     std::vector<Read> m_reads;
     // The indices of m_reads in the order the calculation reads them.
     std::vector<std::size_t> m_order;

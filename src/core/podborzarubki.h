@@ -92,13 +92,17 @@ public:
     // choice, not its text, is what the calculation reads, and the record
     // shows the step that choice gave.
     using S = PodborZarubkiPageState;
+    // Whether the drop-down holds a choice. (A function of the class, not a
+    // lambda in the table: Clang does not let a lambda there see the members
+    // of a class still being defined.)
+    static bool stepChosen(const S& s) { return s.selectedStep.has_value(); }
     static constexpr std::array<ScreenField<S>, 3> fields{{
         {"area", &S::equivAreaController, &S::equivArea,
          "Введите эквивалентную площадь (площадь плоскодонного отверстия) в мм²",
          "Эквивалентная площадь, мм²"},
         {"step",
          &S::stepController,
-         ScreenField<S>::Chosen{&S::widthStep, [](const S& s) { return s.selectedStep.has_value(); }},
+         ScreenField<S>::Chosen{&S::widthStep, &S::stepChosen},
          {},
          "Шаг по ширине, мм"},
         {"angle", &S::angleController, &S::angle, kProbeAngleInstruction, kProbeAngleRecordLabel,
