@@ -92,29 +92,29 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         checkTable(state);
         checkShownTexts(state);
         check(lineCount(written) == 0 || lineCount(written) == 4, "four diagnostic lines or none", written);
-        if (lineCount(written) == 0)
-            check(state.heights.empty(), "no table without a walk");
 
-        // The reads in order: angle, step, area; each stop keeps the rest.
+        // Angle, step and area, all of them or none: without every one the
+        // screen and its record stay as they were, and nothing is written.
         const auto angle = ekhometron::parseDecimal(before.angleController);
-        if (!angle) {
-            check(same(state.angle, before.angle) && same(state.coefficient, before.coefficient),
-                  "an unread angle keeps the previous angle and coefficient");
-        } else {
-            check(same(state.angle, *angle), "the angle is stored at once");
-            check(same(state.coefficient, ekhometron::notchCoefficient(*angle)),
-                  "the coefficient of the angle");
-        }
-        const bool stepRead = angle && before.selectedStep;
-        check(same(state.widthStep, stepRead ? ekhometron::step(*before.selectedStep) : 0.0),
-              "the width step is the chosen one, 0 before it is read");
-        const auto area = stepRead ? ekhometron::parseDecimal(before.equivAreaController) : std::nullopt;
-        check(same(state.equivArea, area ? *area : 0.0), "the area is stored once read, 0 before");
-        if (!area) {
-            check(same(state.requiredNotchArea, 0.0), "no notch area before the area is read");
+        const auto area = ekhometron::parseDecimal(before.equivAreaController);
+        if (!angle || !before.selectedStep || !area) {
+            check(same(state.angle, before.angle) && same(state.coefficient, before.coefficient) &&
+                      same(state.widthStep, before.widthStep) && same(state.equivArea, before.equivArea) &&
+                      same(state.requiredNotchArea, before.requiredNotchArea) &&
+                      state.widths == before.widths && state.heights == before.heights &&
+                      state.calculated == before.calculated,
+                  "a calculation without every input changes nothing");
             check(written.empty(), "no diagnostics from a stopped calculation");
             continue;
         }
+        check(state.calculated, "a calculation with every input has completed");
+        if (lineCount(written) == 0)
+            check(state.heights.empty(), "no table without a walk");
+        check(same(state.angle, *angle), "the angle is stored");
+        check(same(state.coefficient, ekhometron::notchCoefficient(*angle)), "the coefficient of the angle");
+        check(same(state.widthStep, ekhometron::step(*before.selectedStep)),
+              "the width step is the chosen one");
+        check(same(state.equivArea, *area), "the area is stored");
         checkRounded(state.requiredNotchArea, 2, "the notch area is rounded to 2 places");
 
         // The quick walk against the plain one, where the plain one is short.

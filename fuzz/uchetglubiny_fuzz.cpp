@@ -36,7 +36,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             checkMagnitude(state.dbDiff, state.dbDiffAbs);
         }
         const SensitivityChange change = decibels->decibels(state);
-        check(change.sentenceShown() == !std::isnan(state.dbDiff), "a sentence unless the result is NaN");
+        check(change.sentenceShown() == (state.calculated && !std::isnan(state.dbDiff)),
+              "a sentence once calculated, unless the result is NaN");
         if (change.sentenceShown())
             check(!change.sentence().empty(), "a shown sentence says something");
         for (const std::string& text : {change.resultText(), change.sentence()})

@@ -32,8 +32,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             checkMagnitude(state.dbDiff, state.dbDiffAbs);
         }
         const SensitivityChange change = decibels->decibels(state);
-        check(change.sentenceShown() == (!std::isnan(state.dbDiff) && state.dbDiff != 0),
-              "a sentence exactly when the sensitivity changes");
+        check(change.sentenceShown() == (state.calculated && !std::isnan(state.dbDiff) && state.dbDiff != 0),
+              "a sentence exactly when a calculation says the sensitivity changes");
         if (change.sentenceShown())
             check(change.sentence().find(ekhometron::formatDouble(std::fabs(state.dbDiff))) !=
                       std::string::npos,

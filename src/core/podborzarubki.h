@@ -88,13 +88,14 @@ public:
     std::vector<double> heights;
     std::vector<double> widths;
 
-    // Whether the drop-down has a choice, without which nothing is calculated.
-    static bool stepChosen(const PodborZarubkiPageState& state) { return state.selectedStep.has_value(); }
-
     // The drop-down's field stands between the area and the angle; its
     // choice, not its text, is what the calculation reads, and the record
     // shows the step that choice gave.
     using S = PodborZarubkiPageState;
+    // Whether the drop-down holds a choice. (A function of the class, not a
+    // lambda in the table: Clang does not let a lambda there see the members
+    // of a class still being defined.)
+    static bool stepChosen(const S& s) { return s.selectedStep.has_value(); }
     static constexpr std::array<ScreenField<S>, 3> fields{{
         {"area", &S::equivAreaController, &S::equivArea,
          "Введите эквивалентную площадь (площадь плоскодонного отверстия) в мм²",

@@ -51,8 +51,8 @@ struct Shot
     // pointer over a button (by its object name), '_' holds it pressed there
     // and '>' gives it the keyboard's focus: the shot shows that face. '$'
     // scrolls the screen to the end of the named item, calculating nothing.
-    // '#' right-clicks the named result for the copy menu, after
-    // "Рассчитать" where fields were typed before it.
+    // '#' right-clicks the named result near its left end for the copy menu,
+    // after "Рассчитать" where fields were typed before it.
     std::vector<std::pair<const char*, const char*>> fields;
 };
 
@@ -145,12 +145,12 @@ const std::vector<Shot> shots = {
     {"podborzarubki-stopped.png", "/podborzarubki", 560, 860, {{"area", "2"}, {"angle", "65"}}},
     {"podborzarubki-stopped-narrow.png", "/podborzarubki", 400, 860, {{"area", "2"}, {"angle", "65"}}},
     // The copy menu before a calculation, "Копировать расчёт" disabled, and after one.
-    {"ekvivalentarea-copy-fresh.png", "/ekvivalentarea", 560, 860, {{"#areaResult", ""}}},
+    {"ekvivalentarea-copy-fresh.png", "/ekvivalentarea", 560, 860, {{"#formulaText", ""}}},
     {"ekvivalentarea-copy.png",
      "/ekvivalentarea",
      560,
      860,
-     {{"angle", "45"}, {"height", "2"}, {"width", "1.5"}, {"#areaResult", ""}}},
+     {{"angle", "45"}, {"height", "2"}, {"width", "1.5"}, {"#formulaText", ""}}},
     {"ekvivalentarea-menu.png", "/ekvivalentarea", 560, 860, {{"angle", "45"}, {"!angle", ""}}},
     {"snellius.png", "/snellius", 560, 1900, worked("/snellius")},
     // The further calculations.
@@ -346,7 +346,8 @@ int main(int argc, char* argv[])
                     settle(300);
                 }
                 auto* result = qobject_cast<QQuickItem*>(field);
-                const QPointF at = result->mapToScene(QPointF(result->width() / 2, result->height() / 2));
+                const QPointF at = result->mapToScene(
+                    QPointF(std::min<qreal>(10, result->width() / 2), result->height() / 2));
                 sendMouse(window, QEvent::MouseButtonPress, at, Qt::RightButton);
                 sendMouse(window, QEvent::MouseButtonRelease, at, Qt::RightButton);
                 popup = true;
