@@ -117,7 +117,9 @@ Item {
         // the screen shows or copies, and sends the operator to that field,
         // red until its text changes.
         function test_aFieldThatCannotBeReadTakesTheFocusAndChangesNothing(data) {
-            const names = makeScreen(data.screen).calculator.fieldNames;
+            const first = makeScreen(data.screen);
+            const names = first.calculator.fieldNames;
+            first.visible = false;
             for (const name of names) {
                 for (const afterACalculation of [false, true]) {
                     const which = name + (afterACalculation ? " after a calculation" : " on a fresh screen");
