@@ -31,8 +31,10 @@ std::string typedText(double x)
 // and the differences of its radii keep the hundredths of a millimetre.
 bool measurablePipe(const TrubaPageState& s)
 {
+    // A wall thicker than the radius is no pipe: a bar, whose chords may
+    // wind the beam round it more than once.
     return s.alpha >= 0 && s.alpha < 90 && s.diameter > 0 && s.diameter <= 1e6 && s.thickness > 0 &&
-           s.path >= 0;
+           s.thickness <= s.diameter / 2 && s.path >= 0;
 }
 
 // The geometry, wherever the beam was followed in such a pipe. The slack is
@@ -43,7 +45,7 @@ void checkGeometry(const TrubaPageState& s)
     const double outer = s.diameter / 2;
     const double slack = 0.01 + 1e-9 * s.diameter;
     // Inside the pipe's wall, or inside the pipe where the beam misses the
-    // inner surface (a wall thicker than the radius is a solid bar).
+    // inner surface.
     check(s.depth >= -slack && s.depth <= std::min(s.thickness, outer) + slack, "H lies in the wall",
           formatDouble(s.depth));
     check(s.arc >= -slack, "L runs forward from the exit point", formatDouble(s.arc));
