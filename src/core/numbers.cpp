@@ -109,13 +109,6 @@ std::size_t countDigits(std::string_view text)
     return n;
 }
 
-template <typename T> bool storedIfRead(const std::optional<T>& value, T& into)
-{
-    if (value)
-        into = *value;
-    return value.has_value();
-}
-
 } // namespace
 
 std::optional<double> parseDecimal(std::string_view text)
@@ -169,16 +162,6 @@ std::optional<std::int64_t> parseWhole(std::string_view text)
     }
     // Unsigned negation then conversion is exact modulo 2^64 in C++20.
     return static_cast<std::int64_t>(negative ? 0 - magnitude : magnitude);
-}
-
-bool readDecimal(std::string_view text, double& into)
-{
-    return storedIfRead(parseDecimal(text), into);
-}
-
-bool readWhole(std::string_view text, std::int64_t& into)
-{
-    return storedIfRead(parseWhole(text), into);
 }
 
 double roundFixed(double x, int digits)

@@ -22,13 +22,6 @@ namespace ekhometron {
 // fails). A value outside the std::int64_t range is nullopt.
 [[nodiscard]] std::optional<std::int64_t> parseWhole(std::string_view text);
 
-// One read of a calculation: parses `text` and stores the value in `into` at
-// once, or leaves `into` as it was and returns false. A calculation chains
-// its reads with || so that it stops at the first field that fails, with the
-// fields before it stored.
-[[nodiscard]] bool readDecimal(std::string_view text, double& into);
-[[nodiscard]] bool readWhole(std::string_view text, std::int64_t& into);
-
 // Rounds the exact value of x to `digits` places after the point, an exact
 // tie going away from zero, and returns the double nearest to that decimal.
 // A negative x that rounds to zero gives negative zero. NaN, the infinities

@@ -22,7 +22,10 @@
 #include "numbers.h"
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -39,11 +42,14 @@ enum class FieldPattern
 };
 
 // What every screen's state has beside its own values: whether a calculation
-// has completed on it. Until one has, the screen gives no advice and has no
-// record to copy.
+// has completed on it, and the field that stopped the last one. Until one has
+// completed, the screen gives no advice and has no record to copy.
 struct ScreenStateBase
 {
     bool calculated = false;
+    // The field the last calculation could not read; empty after one that
+    // completed.
+    std::string_view unreadField;
 };
 
 template <typename State> struct ScreenField
@@ -70,19 +76,27 @@ template <typename State> struct ScreenField
     FieldPattern pattern = FieldPattern::unsignedDecimal;
 };
 
-// Whether a field can be read as it stands: its text parses as its member's
-// type says, or, for a drop-down, a choice was made. A text that is never
-// read can always be.
-template <typename State> [[nodiscard]] bool canRead(const State& state, const ScreenField<State>& field)
+// A field's text as its member's type reads it, parsed once: nothing for a
+// drop-down, whose choice is read instead.
+using FieldValue = std::variant<std::monostate, double, std::int64_t>;
+
+// Parses a field's text into `into`; false where it cannot be read, or, for a
+// drop-down, where no choice was made.
+template <typename State>
+[[nodiscard]] bool parseField(const State& state, const ScreenField<State>& field, FieldValue& into)
 {
     const std::string& text = state.*field.text;
     if (std::holds_alternative<double State::*>(field.value)) {
-        double value = 0;
-        return readDecimal(text, value);
+        const std::optional<double> value = parseDecimal(text);
+        if (value)
+            into = *value;
+        return value.has_value();
     }
     if (std::holds_alternative<std::int64_t State::*>(field.value)) {
-        std::int64_t value = 0;
-        return readWhole(text, value);
+        const std::optional<std::int64_t> value = parseWhole(text);
+        if (value)
+            into = *value;
+        return value.has_value();
     }
     const auto chosen = std::get<typename ScreenField<State>::Chosen>(field.value);
     return !chosen.made || chosen.made(state);
@@ -111,31 +125,46 @@ template <typename State, typename Visit> void forEachRead(Visit&& visit)
 
 // The first field, in the order of the reads, that cannot be read: where a
 // calculation would stop and the operator has to type. nullptr when every
-// field can be read.
-template <typename State> [[nodiscard]] const ScreenField<State>* firstUnreadableField(const State& state)
+// field can be read. Each text is parsed into `values`, by the field's place
+// in the table, until the first that cannot be.
+template <typename State>
+[[nodiscard]] const ScreenField<State>*
+firstUnreadableField(const State& state, std::array<FieldValue, State::fields.size()>& values)
 {
     const ScreenField<State>* first = nullptr;
     forEachRead<State>([&](const ScreenField<State>& field) {
-        if (!first && !canRead(state, field))
+        if (!first &&
+            !parseField(state, field, values[static_cast<std::size_t>(&field - State::fields.data())]))
             first = &field;
     });
     return first;
 }
 
-// The reads of a calculation: when every field can be read, each is parsed
-// into its member, the state is marked calculated, and the answer is true;
-// otherwise nothing is stored and the answer is false.
+template <typename State> [[nodiscard]] const ScreenField<State>* firstUnreadableField(const State& state)
+{
+    std::array<FieldValue, State::fields.size()> values{};
+    return firstUnreadableField(state, values);
+}
+
+// The reads of a calculation, each text parsed once: when every field can be
+// read, each value is stored in its member and the state is marked
+// calculated, and the answer is true; otherwise nothing is stored, the field
+// that stopped it is named in `unreadField`, and the answer is false.
 template <typename State> [[nodiscard]] bool readFields(State& state)
 {
-    if (firstUnreadableField(state))
+    std::array<FieldValue, State::fields.size()> values{};
+    if (const ScreenField<State>* unreadable = firstUnreadableField(state, values)) {
+        state.unreadField = unreadable->name;
         return false;
-    forEachRead<State>([&](const ScreenField<State>& field) {
-        const std::string& text = state.*field.text;
+    }
+    for (std::size_t i = 0; i < State::fields.size(); ++i) {
+        const ScreenField<State>& field = State::fields[i];
         if (const auto decimal = std::get_if<double State::*>(&field.value))
-            static_cast<void>(readDecimal(text, state.**decimal));
+            state.** decimal = std::get<double>(values[i]);
         else if (const auto whole = std::get_if<std::int64_t State::*>(&field.value))
-            static_cast<void>(readWhole(text, state.**whole));
-    });
+            state.** whole = std::get<std::int64_t>(values[i]);
+    }
+    state.unreadField = {};
     state.calculated = true;
     return true;
 }

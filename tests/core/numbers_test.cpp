@@ -399,21 +399,6 @@ TEST(ParseWhole, RejectsAnythingElse)
         EXPECT_FALSE(parseWhole(text).has_value()) << quoted(text);
 }
 
-TEST(ReadNumbers, StoreOnlyWhatReads)
-{
-    double decimal = 7.5;
-    EXPECT_TRUE(readDecimal(" 2,5 ", decimal));
-    EXPECT_TRUE(sameDouble(decimal, 2.5));
-    EXPECT_FALSE(readDecimal(".", decimal));
-    EXPECT_TRUE(sameDouble(decimal, 2.5));
-
-    std::int64_t whole = 7;
-    EXPECT_TRUE(readWhole("-45", whole));
-    EXPECT_EQ(whole, -45);
-    EXPECT_FALSE(readWhole("4,5", whole));
-    EXPECT_EQ(whole, -45);
-}
-
 struct RoundCase
 {
     double x;

@@ -224,10 +224,8 @@ public:
     std::vector<FieldTextRef> fieldTexts() override { return ekhometron::fieldTexts(state); }
     std::string_view calculate() override
     {
-        if (const ScreenField<State>* unreadable = firstUnreadableField(state))
-            return unreadable->name;
         state.calculate();
-        return {};
+        return state.unreadField;
     }
     bool calculated() const override { return state.calculated; }
     RecordLines record() const override { return recordOf(state); }
