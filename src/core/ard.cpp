@@ -1,6 +1,7 @@
 #include "ard.h"
 
 #include "decibels.h"
+#include "near_field.h"
 #include "numbers.h"
 #include "screen_fields.h"
 #include "screen_lines.h"
@@ -16,10 +17,9 @@ void ArdPageState::calculate()
 {
     if (!readFields(*this))
         return;
-    // The velocity is in m/s and the frequency in MHz: λ in mm, to four
-    // places, which the short waves of immersion probes need.
-    wavelength = roundFixed(velocity / (frequency * 1000), 4);
-    nearField = roundFixed((diameter * diameter) / (4 * wavelength), 2);
+    const NearField field = nearFieldOf(diameter, frequency, velocity);
+    wavelength = field.wavelength;
+    nearField = field.nearField;
     threeNearField = roundFixed(3 * nearField, 2);
     ratioTerm =
         roundFixed(std::log(((2 * equivArea) * backWall) / ((wavelength * depth) * depth)) * kLog10E * 20, 2);
@@ -65,17 +65,12 @@ constexpr ScreenLine<S> kLines[] = {
     {.kind = LineKind::heading, .name = "resultHeading", .fixed = kResultsHeading, .gap = LineGap::close},
     {.kind = LineKind::formula,
      .name = "wavelengthFormulaText",
-     .text =
-         [](const S& s) {
-             return "λ = c / (1000 * f) = " + formatDouble(s.velocity) + " / (1000 * " +
-                    formatDouble(s.frequency) + ") = " + formatDouble(s.wavelength) + " мм";
-         }},
+     .text = [](const S& s) { return wavelengthFormulaText(s.velocity, s.frequency, s.wavelength); }},
     {.kind = LineKind::formula,
      .name = "nearFieldFormulaText",
      .text =
          [](const S& s) {
-             return "N = D² / (4 * λ) = " + formatDouble(s.diameter) + "² / (4 * " +
-                    formatDouble(s.wavelength) + ") = " + formatDouble(s.nearField) + " мм";
+             return nearFieldFormulaLead(s.diameter, s.wavelength) + " " + formatDouble(s.nearField) + " мм";
          },
      .gap = LineGap::close},
     {.kind = LineKind::formula,

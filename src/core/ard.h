@@ -2,6 +2,7 @@
 
 #include "screen_fields.h"
 #include "screen_lines.h"
+#include "screen_texts.h"
 
 #include <array>
 #include <span>
@@ -53,21 +54,19 @@ public:
 
     using S = ArdPageState;
     static constexpr std::array<ScreenField<S>, 7> fields{{
-        {"frequency", &S::frequencyController, &S::frequency, "Введите частоту ПЭП f в МГц",
-         "Частота ПЭП f, МГц"},
-        {"diameter", &S::diameterController, &S::diameter, "Введите диаметр пьезоэлемента D в мм",
-         "Диаметр пьезоэлемента D, мм"},
+        {"frequency", &S::frequencyController, &S::frequency, kFrequencyInstruction, kFrequencyRecordLabel},
+        {"diameter", &S::diameterController, &S::diameter, kElementDiameterInstruction,
+         kElementDiameterRecordLabel},
         {"velocity", &S::velocityController, &S::velocity,
          "Введите скорость продольной волны c в материале в м/с", "Скорость продольной волны c, м/с"},
         {"backWall", &S::backWallController, &S::backWall,
-         "Введите толщину изделия T (расстояние до донной поверхности) в мм", "Толщина изделия T, мм"},
+         "Введите толщину изделия T (расстояние до донной поверхности) в мм", kPartThicknessRecordLabel},
         {"depth", &S::depthController, &S::depth, "Введите расстояние r до контролируемого сечения в мм",
          "Расстояние r до контролируемого сечения, мм"},
         {"equivArea", &S::equivAreaController, &S::equivArea,
          "Введите эквивалентную площадь S, заданную НТД, в мм²", "Эквивалентная площадь S по НТД, мм²"},
-        {"attenuation", &S::attenuationController, &S::attenuation,
-         "Введите коэффициент затухания δ в дБ/м (0, если затухание не учитывается)",
-         "Коэффициент затухания δ, дБ/м"},
+        {"attenuation", &S::attenuationController, &S::attenuation, kAttenuationInstruction,
+         kAttenuationRecordLabel},
     }};
 
     // Reads every field or none; each result is computed from the rounded

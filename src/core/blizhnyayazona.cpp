@@ -1,5 +1,6 @@
 #include "blizhnyayazona.h"
 
+#include "near_field.h"
 #include "numbers.h"
 #include "screen_fields.h"
 #include "screen_lines.h"
@@ -25,9 +26,9 @@ void BlizhnyayaZonaPageState::calculate()
 {
     if (!readFields(*this))
         return;
-    // The velocity is in m/s and the frequency in MHz: λ in mm.
-    wavelength = roundFixed(velocity / (frequency * 1000), 4);
-    nearField = roundFixed((diameter * diameter) / (4 * wavelength), 2);
+    const NearField field = nearFieldOf(diameter, frequency, velocity);
+    wavelength = field.wavelength;
+    nearField = field.nearField;
     halfAngle6 = roundFixed(asinDegrees((0.514 * wavelength) / diameter), 2);
     halfAngle0 = roundFixed(asinDegrees((1.22 * wavelength) / diameter), 2);
 }
@@ -45,23 +46,15 @@ constexpr ScreenLine<S> kLines[] = {
     {.kind = LineKind::heading, .name = "resultHeading", .fixed = kResultsHeading, .gap = LineGap::close},
     {.kind = LineKind::formula,
      .name = "wavelengthFormulaText",
-     .text =
-         [](const S& s) {
-             return "λ = c / (1000 * f) = " + formatDouble(s.velocity) + " / (1000 * " +
-                    formatDouble(s.frequency) + ") = " + formatDouble(s.wavelength) + " мм";
-         },
+     .text = [](const S& s) { return wavelengthFormulaText(s.velocity, s.frequency, s.wavelength); },
      .gap = LineGap::close},
     {.kind = LineKind::caption, .name = "nearFieldCaption", .fixed = "Длина ближней зоны:"},
     {.kind = LineKind::formula,
      .name = "nearFieldFormulaText",
-     .text =
-         [](const S& s) {
-             return "N = D² / (4 * λ) = " + formatDouble(s.diameter) + "² / (4 * " +
-                    formatDouble(s.wavelength) + ") =";
-         }},
+     .text = [](const S& s) { return nearFieldFormulaLead(s.diameter, s.wavelength); }},
     {.kind = LineKind::result,
      .name = "nearFieldResult",
-     .text = [](const S& s) { return " " + formatDouble(s.nearField) + " мм "; },
+     .text = [](const S& s) { return millimetresResultText(s.nearField); },
      .gap = LineGap::close},
     {.kind = LineKind::caption,
      .name = "halfAngle6Caption",

@@ -2,6 +2,7 @@
 
 #include "screen_fields.h"
 #include "screen_lines.h"
+#include "screen_texts.h"
 
 #include <array>
 #include <span>
@@ -36,10 +37,9 @@ public:
 
     using S = BlizhnyayaZonaPageState;
     static constexpr std::array<ScreenField<S>, 3> fields{{
-        {"diameter", &S::diameterController, &S::diameter, "Введите диаметр пьезоэлемента D в мм",
-         "Диаметр пьезоэлемента D, мм"},
-        {"frequency", &S::frequencyController, &S::frequency, "Введите частоту ПЭП f в МГц",
-         "Частота ПЭП f, МГц"},
+        {"diameter", &S::diameterController, &S::diameter, kElementDiameterInstruction,
+         kElementDiameterRecordLabel},
+        {"frequency", &S::frequencyController, &S::frequency, kFrequencyInstruction, kFrequencyRecordLabel},
         {"velocity", &S::velocityController, &S::velocity,
          "Введите скорость ультразвуковой волны c в материале в м/с", "Скорость ультразвуковой волны c, м/с"},
     }};

@@ -3,6 +3,7 @@
 #include "numbers.h"
 #include "screen_fields.h"
 #include "screen_lines.h"
+#include "screen_texts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,11 +22,6 @@ constexpr double kMostReflections = 1000;
 
 // The angle from which no beam enters the part.
 constexpr double kRightAngle = 90;
-
-std::string millimetres(double value)
-{
-    return " " + formatDouble(value) + " мм ";
-}
 
 } // namespace
 
@@ -110,27 +106,27 @@ constexpr ScreenLine<S> kLines[] = {
      .shown = reflectionsShown},
     {.kind = LineKind::caption,
      .name = "angleLimitText",
-     .fixed = "Угол ввода ПЭП должен быть меньше 90°",
+     .fixed = kAngleBelowNinetyText,
      .gap = LineGap::close,
      .shown = angleTooLarge},
     {.kind = LineKind::caption, .name = "depthCaption", .fixed = "Глубина залегания отражателя H:"},
     {.kind = LineKind::result,
      .name = "depthResult",
-     .text = [](const S& s) { return millimetres(s.depth); },
+     .text = [](const S& s) { return millimetresResultText(s.depth); },
      .gap = LineGap::close},
     {.kind = LineKind::caption,
      .name = "surfaceDistanceCaption",
      .fixed = "Расстояние по поверхности от точки выхода луча L:"},
     {.kind = LineKind::result,
      .name = "surfaceDistanceResult",
-     .text = [](const S& s) { return millimetres(s.surfaceDistance); },
+     .text = [](const S& s) { return millimetresResultText(s.surfaceDistance); },
      .gap = LineGap::close},
     {.kind = LineKind::caption,
      .name = "edgeDistanceCaption",
      .fixed = "Расстояние по поверхности от передней грани ПЭП L - n:"},
     {.kind = LineKind::result,
      .name = "edgeDistanceResult",
-     .text = [](const S& s) { return millimetres(s.edgeDistance); },
+     .text = [](const S& s) { return millimetresResultText(s.edgeDistance); },
      .gap = LineGap::close},
     {.kind = LineKind::formula,
      .name = "halfSkipFormulaText",

@@ -2,6 +2,7 @@
 
 #include "screen_fields.h"
 #include "screen_lines.h"
+#include "screen_texts.h"
 
 #include <array>
 #include <limits>
@@ -46,13 +47,10 @@ public:
 
     using S = KoordinatyPageState;
     static constexpr std::array<ScreenField<S>, 4> fields{{
-        {"alpha", &S::alphaController, &S::alpha, "Введите угол ввода ПЭП α в градусах",
-         "Угол ввода ПЭП α, °"},
+        {"alpha", &S::alphaController, &S::alpha, kBeamAngleInstruction, kBeamAngleRecordLabel},
         {"thickness", &S::thicknessController, &S::thickness, "Введите толщину сварного соединения T в мм",
          "Толщина сварного соединения T, мм"},
-        {"path", &S::pathController, &S::path,
-         "Введите расстояние по лучу r до отражателя в мм (показание дефектоскопа)",
-         "Расстояние по лучу r, мм"},
+        {"path", &S::pathController, &S::path, kSoundPathInstruction, kSoundPathRecordLabel},
         {"arrow", &S::arrowController, &S::arrow, "Введите стрелу ПЭП n в мм", "Стрела ПЭП n, мм"},
     }};
 

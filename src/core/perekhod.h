@@ -2,6 +2,7 @@
 
 #include "screen_fields.h"
 #include "screen_lines.h"
+#include "screen_texts.h"
 
 #include <array>
 #include <span>
@@ -58,9 +59,8 @@ public:
         {"pathPart", &S::pathPartController, &S::pathPart,
          "Введите расстояние до донной поверхности изделия sи в мм",
          "Расстояние до донной поверхности изделия sи, мм"},
-        {"attenuation", &S::attenuationController, &S::attenuation,
-         "Введите коэффициент затухания δ в дБ/м (0, если затухание не учитывается)",
-         "Коэффициент затухания δ, дБ/м"},
+        {"attenuation", &S::attenuationController, &S::attenuation, kAttenuationInstruction,
+         kAttenuationRecordLabel},
     }};
 
     // Reads every field, or none where one cannot be read; each term is

@@ -3,6 +3,7 @@
 #include "numbers.h"
 #include "screen_fields.h"
 #include "screen_lines.h"
+#include "screen_texts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,11 +19,6 @@ namespace {
 // Beyond this many legs the count is no longer a number an operator could
 // use, and the whole-number text must stay exact.
 constexpr double kMostLegs = 1000;
-
-std::string millimetres(double value)
-{
-    return " " + formatDouble(value) + " мм ";
-}
 
 } // namespace
 
@@ -111,7 +107,7 @@ constexpr ScreenLine<S> kLines[] = {
      .gap = LineGap::close},
     {.kind = LineKind::caption,
      .name = "angleWarningText",
-     .fixed = "Угол ввода ПЭП должен быть меньше 90°",
+     .fixed = kAngleBelowNinetyText,
      .gap = LineGap::close,
      .shown = angleTooLarge},
     {.kind = LineKind::formula,
@@ -142,14 +138,14 @@ constexpr ScreenLine<S> kLines[] = {
      .fixed = "Глубина залегания отражателя от наружной поверхности H:"},
     {.kind = LineKind::result,
      .name = "depthResult",
-     .text = [](const S& s) { return millimetres(s.depth); },
+     .text = [](const S& s) { return millimetresResultText(s.depth); },
      .gap = LineGap::close},
     {.kind = LineKind::caption,
      .name = "arcCaption",
      .fixed = "Расстояние по наружной поверхности от точки выхода луча до отражателя L:"},
     {.kind = LineKind::result,
      .name = "arcResult",
-     .text = [](const S& s) { return millimetres(s.arc); },
+     .text = [](const S& s) { return millimetresResultText(s.arc); },
      .gap = LineGap::item},
 };
 

@@ -2,6 +2,7 @@
 
 #include "screen_fields.h"
 #include "screen_lines.h"
+#include "screen_texts.h"
 
 #include <array>
 #include <limits>
@@ -54,15 +55,12 @@ public:
 
     using S = TrubaPageState;
     static constexpr std::array<ScreenField<S>, 4> fields{{
-        {"alpha", &S::alphaController, &S::alpha, "Введите угол ввода ПЭП α в градусах",
-         "Угол ввода ПЭП α, °"},
+        {"alpha", &S::alphaController, &S::alpha, kBeamAngleInstruction, kBeamAngleRecordLabel},
         {"diameter", &S::diameterController, &S::diameter, "Введите наружный диаметр трубы D в мм",
          "Наружный диаметр трубы D, мм"},
         {"thickness", &S::thicknessController, &S::thickness, "Введите толщину стенки T в мм",
          "Толщина стенки T, мм"},
-        {"path", &S::pathController, &S::path,
-         "Введите расстояние по лучу r до отражателя в мм (показание дефектоскопа)",
-         "Расстояние по лучу r, мм"},
+        {"path", &S::pathController, &S::path, kSoundPathInstruction, kSoundPathRecordLabel},
     }};
 
     // Reads every field or none; then walks the beam from the rounded leg,

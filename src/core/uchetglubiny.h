@@ -2,6 +2,7 @@
 
 #include "screen_fields.h"
 #include "screen_lines.h"
+#include "screen_texts.h"
 
 #include <array>
 #include <span>
@@ -53,9 +54,8 @@ public:
         {"depthRef", &S::depthRefController, &S::depthRef,
          "Введите расстояние по лучу r₂ до отражателя настроечного образца в мм",
          "Расстояние по лучу r₂ до отражателя образца, мм"},
-        {"attenuation", &S::attenuationController, &S::attenuation,
-         "Введите коэффициент затухания δ в дБ/м (0, если затухание не учитывается)",
-         "Коэффициент затухания δ, дБ/м"},
+        {"attenuation", &S::attenuationController, &S::attenuation, kAttenuationInstruction,
+         kAttenuationRecordLabel},
     }};
 
     // Reads the fields, storing each at once; a field that cannot be read

@@ -2,6 +2,7 @@
 
 #include "screen_fields.h"
 #include "screen_lines.h"
+#include "screen_texts.h"
 
 #include <array>
 #include <span>
@@ -39,7 +40,7 @@ public:
     using S = ZatukhaniePageState;
     static constexpr std::array<ScreenField<S>, 5> fields{{
         {"thickness", &S::thicknessController, &S::thickness, "Введите толщину изделия T в мм",
-         "Толщина изделия T, мм"},
+         kPartThicknessRecordLabel},
         {"firstEcho", &S::firstEchoController, &S::firstEcho, "Введите номер первого донного сигнала n",
          "Номер первого донного сигнала n"},
         {"secondEcho", &S::secondEchoController, &S::secondEcho, "Введите номер второго донного сигнала m",
