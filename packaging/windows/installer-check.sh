@@ -3,8 +3,8 @@
 # installs it silently, checks the program's folder, its licences and its
 # Start-menu entry,
 # starts the program from that entry and shoots its window, shoots every
-# screen with the shots tool placed beside the installed program (at 100 %
-# and at 150 %), uninstalls silently, and checks that nothing of the program
+# screen with the shots tool placed beside the installed program (at 100 %,
+# 125 % and 150 %, the laptops' scales), uninstalls silently, and checks that nothing of the program
 # is left: no file, no Start-menu entry, no registry key. Last, started as a
 # user starts it, it shows its licence page, which is shot.
 #   packaging/windows/installer-check.sh INSTALLER SHOTS_TOOL OUTPUT_DIR
@@ -52,7 +52,7 @@ all_present() {
 # "Эхометрон" becomes "?????????", and resolves it by that path.
 export LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8
 rm -rf "$out"
-mkdir -p "$out/100" "$out/150"
+mkdir -p "$out/100" "$out/125" "$out/150"
 new_prefix "${out}.wine"
 
 # Wine keeps the registry in text files, written when its server ends; a name
@@ -122,7 +122,7 @@ fi
 
 # Every screen from the installed program's own DLLs, plugins and modules.
 cp "$shots_tool" "$folder/ekhometron_shots.exe"
-for scale in 100 150; do
+for scale in 100 125 150; do
     # Written with a decimal point: under this script's Russian locale awk
     # writes "1,5", which Qt does not read as a scale.
     QT_SCALE_FACTOR=$(LC_ALL=C awk -v s="$scale" 'BEGIN { print s / 100 }') with_qt_environment \
@@ -134,8 +134,10 @@ done
 shot_width() { identify -format '%w' "$1" 2>/dev/null || echo 0; }
 check "the menu at 150 % is half as wide again as at 100 %" \
     [ "$(shot_width "$out/150/menu.png")" -eq $(($(shot_width "$out/100/menu.png") * 3 / 2)) ]
+check "the menu at 125 % is a quarter wider than at 100 %" \
+    [ "$(shot_width "$out/125/menu.png")" -eq $(($(shot_width "$out/100/menu.png") * 5 / 4)) ]
 rm -f "$folder/ekhometron_shots.exe"
-echo "installer: shots: $(ls "$out/100" | wc -l) at 100 %, $(ls "$out/150" | wc -l) at 150 % in $out"
+echo "installer: shots: $(ls "$out/100" | wc -l) at 100 %, $(ls "$out/125" | wc -l) at 125 %, $(ls "$out/150" | wc -l) at 150 % in $out"
 
 echo "installer: uninstalling with /S"
 "$wine" "C:\\Program Files\\Эхометрон\\Uninstall.exe" /S
