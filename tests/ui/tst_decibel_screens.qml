@@ -11,7 +11,7 @@ Item {
     width: 560
     height: 1300
 
-    ScreenTestCase {
+    CurveTestCase {
         id: testCase
 
         name: "DecibelScreens"
@@ -322,6 +322,15 @@ Item {
                 calculate(page, step.fields);
                 compare(zamenasop2Shown(page), step.shown, step.shown.result);
             }
+        }
+
+        // The point of the calculation on the curve under the fifth screen's
+        // results, N as its box shows it; none off the curve.
+        function test_zamenasop2PointOnTheCurve() {
+            verifyThePoint(makePage(zamenasop2Component), {
+                fields: { equivAreaField: "5", angleField: "50", hAvailField: "2", bAvailField: "1.5" },
+                angle: "50", n: "1.17", box: "coefficientResult", offCurve: { angleField: "5" }
+            });
         }
 
         // Each field filters with its own pattern.

@@ -11,7 +11,7 @@ Item {
     width: 560
     height: 1000
 
-    ScreenTestCase {
+    CurveTestCase {
         id: testCase
 
         pageComponent: screen
@@ -379,6 +379,15 @@ Item {
             keyClick(Qt.Key_Up);
             keyClick(Qt.Key_Space);
             compare(box.text, "0.2");
+        }
+
+        // The point of the calculation on the curve under the table (the
+        // angle as a decimal, N in no box of its own); none off the curve.
+        function test_thePointOnTheCurve() {
+            verifyThePoint(makePage(), {
+                fields: { areaField: "2", angleField: "65" }, step: 0,
+                angle: "65.0", n: "0.65", box: "", offCurve: { angleField: "7" }
+            });
         }
 
         function test_enterInTheAngleFieldCalculates() {
