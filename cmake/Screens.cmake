@@ -9,14 +9,14 @@
 # tests that go over every screen, screen_states.h; for the shots tool, the
 # screens' own shots: screen_shots.h.
 #
-# A screen's "example" is its worked example: [field, text] pairs, typed in
-# that order, the field named as in its calculator's table of fields; a name
-# starting with '@' is a drop-down's object name, and its text the index of
-# the entry to choose. The shots tool and the screen tests type it. Its
-# "shots" are the pictures of it in states of its own: each a file, a window
-# size, and either "example": true (the worked example calculated) or
-# "fields", the shots tool's steps (tools/shots/shots.cpp); none of the two
-# shows the fresh screen. "about" says what the picture is for.
+# A screen's "example" is its worked example (every screen has one): [field,
+# text] pairs, typed in that order, the field named as in its calculator's
+# table of fields; a name starting with '@' is a drop-down's object name, and
+# its text the index of the entry to choose. The shots tool and the screen
+# tests type it. Its "shots" are the pictures of it in states of their own:
+# each a file, a window size, and either "example": true (the worked example
+# calculated) or "fields", the shots tool's steps (tools/shots/shots.cpp);
+# with neither, the fresh screen. "about" says what the picture is for.
 #
 # Sets EKHOMETRON_SCREENS (the names) and, per name,
 # EKHOMETRON_SCREEN_<name>_PAGE.
@@ -94,19 +94,17 @@ foreach(index RANGE ${ekhometron_last_screen})
     list(APPEND ekhometron_state_types "${screen_page}State")
     set(EKHOMETRON_SCREEN_${name}_PAGE "${screen_page}")
     ekhometron_cxx_literal(label "${screen_label}")
-    # Its worked example, where it has one.
+    # Its worked example: every screen has one, shot and typed by the tests.
     string(JSON example_type ERROR_VARIABLE missing TYPE "${ekhometron_screens_json}" ${index} example)
-    set(example "{}")
-    if(NOT missing)
-        if(NOT example_type STREQUAL "ARRAY")
-            message(FATAL_ERROR "src/screens.json: ${screen_route}: the example is a list of [field, text] pairs")
-        endif()
-        ekhometron_field_texts(texts ${index} example)
-        if(texts)
-            string(APPEND ekhometron_screen_examples "inline constexpr FieldText example${index}[] = {${texts}};\n")
-            set(example "screen_examples::example${index}")
-        endif()
+    if(missing OR NOT example_type STREQUAL "ARRAY")
+        message(FATAL_ERROR "src/screens.json: ${screen_route}: no example, a list of [field, text] pairs")
     endif()
+    ekhometron_field_texts(texts ${index} example)
+    if(NOT texts)
+        message(FATAL_ERROR "src/screens.json: ${screen_route}: an empty example")
+    endif()
+    string(APPEND ekhometron_screen_examples "inline constexpr FieldText example${index}[] = {${texts}};\n")
+    set(example "screen_examples::example${index}")
     string(APPEND ekhometron_screen_rows
         "    {\"${screen_route}\", \"${screen_page}\", \"${screen_calculator}\", \"${screen_section}\", "
         "\"${screen_key}\", \"${label}\", ${screen_padding}, ${example}},\n")
@@ -133,9 +131,6 @@ foreach(index RANGE ${ekhometron_last_screen})
             if(NOT missing AND worked)
                 if(NOT no_fields)
                     message(FATAL_ERROR "src/screens.json: ${file}: the example or fields, not both")
-                endif()
-                if(example STREQUAL "{}")
-                    message(FATAL_ERROR "src/screens.json: ${file}: ${screen_route} has no example")
                 endif()
                 set(steps "${example}")
             elseif(NOT no_fields)
@@ -191,7 +186,7 @@ struct ScreenEntry
     // The menu button's label, and how many blanks pad it.
     std::string_view label;
     int padding;
-    // Its worked example, in the order it is typed; empty for none.
+    // Its worked example, in the order it is typed.
     std::span<const FieldText> example;
 };
 

@@ -78,8 +78,6 @@ std::vector<Shot> shotsOfEveryScreen(bool tall)
         const auto file = [&](const char* suffix) { return name + suffix; };
         list.push_back({file("-fresh-560.png"), std::string(screen.route), 560, 860, {}});
         list.push_back({file("-fresh-400.png"), std::string(screen.route), 400, 860, {}});
-        if (screen.example.empty())
-            continue;
         const Fields example = fieldsOf(screen.example);
         list.push_back({file("-worked-400x860.png"), std::string(screen.route), 400, 860, example});
         if (tall) {
