@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 namespace {
@@ -82,6 +83,34 @@ TEST(Ekvivalentarea, CalculatedScreens)
     for (const Case& c : cases)
         EXPECT_EQ(shown(calculated(c.angle, c.height, c.width)), c.expected)
             << c.angle << " / " << c.height << " / " << c.width;
+}
+
+// The point on the curve is marked exactly for the angles the curve covers,
+// and its texts are the ones the result boxes show.
+TEST(Ekvivalentarea, CurvePointOnTheCurveOnly)
+{
+    struct Case
+    {
+        std::int64_t angle;
+        bool shown;
+        const char* angleText;
+        const char* coefficientText;
+    };
+    const Case cases[] = {
+        {0, false, "0", "0.0"},  {4, false, "4", "0.0"},   {37, false, "37", "0.0"},
+        {38, true, "38", "2.5"}, {45, true, "45", "1.68"}, {63, true, "63", "0.61"},
+        {75, true, "75", "1.0"}, {76, false, "76", "0.0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.angle);
+        const EkvivalentareaPageState state = calculated(std::to_string(c.angle).c_str(), "1", "1");
+        const auto point = state.curvePoint();
+        EXPECT_EQ(point.shown, c.shown);
+        EXPECT_EQ(point.angle, static_cast<double>(c.angle));
+        EXPECT_EQ(point.angleText, c.angleText);
+        EXPECT_EQ(point.coefficientText, c.coefficientText);
+        EXPECT_EQ(" " + point.coefficientText, state.coefficientBlock().coefficientText());
+    }
 }
 
 TEST(Ekvivalentarea, FieldsAreNeverChangedByTheCalculation)

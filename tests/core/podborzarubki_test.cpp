@@ -233,6 +233,23 @@ INSTANTIATE_TEST_SUITE_P(
                  {{1.0, 0.5}, {0.5, 1.0}}}),
     [](const testing::TestParamInfo<WalkCase>& info) { return std::string(info.param.name); });
 
+// The point on the curve: the last completed calculation's, its angle a
+// decimal; a new angle in a calculation without a step leaves it where it
+// was, and before any calculation there is none.
+TEST(PodborZarubki, CurvePoint)
+{
+    Screen screen;
+    EXPECT_FALSE(screen.state.curvePoint().shown);
+    screen.calculate("65", ShagiLabel::one, "2");
+    EXPECT_TRUE(screen.state.curvePoint().shown);
+    EXPECT_EQ(screen.state.curvePoint().angle, 65.0);
+    EXPECT_EQ(screen.state.curvePoint().angleText, "65.0");
+    EXPECT_EQ(screen.state.curvePoint().coefficientText, "0.65");
+    screen.calculate("45", std::nullopt, "2");
+    EXPECT_EQ(screen.state.curvePoint().angleText, "65.0");
+    EXPECT_EQ(screen.state.curvePoint().coefficientText, "0.65");
+}
+
 TEST(PodborZarubki, EmptyTablesGiveEmptyParentheses)
 {
     Screen screen;

@@ -154,6 +154,21 @@ TEST(Zamenasop2, CalculatedScreens)
     }
 }
 
+// The point on the curve: the last completed calculation's; a new angle in a
+// calculation that cannot read another field leaves it where it was, and
+// before any calculation there is none.
+TEST(Zamenasop2, CurvePoint)
+{
+    EXPECT_FALSE(Zamenasop2PageState{}.curvePoint().shown);
+    Zamenasop2PageState state;
+    enter(state, {"5", "50", "2", "1.5"});
+    EXPECT_TRUE(state.curvePoint().shown);
+    EXPECT_EQ(state.curvePoint().angleText, "50");
+    EXPECT_EQ(state.curvePoint().coefficientText, "1.17");
+    enter(state, {"5", "70", "", "1.5"});
+    EXPECT_EQ(state.curvePoint().angleText, "50");
+}
+
 } // namespace
 
 // The record of the last calculation, as «Копировать расчёт» writes it.

@@ -214,12 +214,18 @@ private slots:
         QTest::addColumn<int>("column");
         QTest::addColumn<int>("below");
         QTest::addColumn<int>("darker");
+        // Every calculator screen, fresh in the menu's width.
+        const QStringList screens =
+            QDir(m_dir.filePath(QStringLiteral("software")))
+                .entryList({QStringLiteral("*-fresh-560.png")}, QDir::Files, QDir::Name);
+        QVERIFY(!screens.isEmpty());
         for (const char* renderer : {"software", "gpu"}) {
             const QString dir = QString::fromLatin1(renderer) + QLatin1Char('/');
             // A menu button (elevation 5) and "Назад в меню" (Material's 2).
             QTest::addRow("%s menu button", renderer) << dir + QStringLiteral("menu.png") << 520 << 3 << 25;
-            QTest::addRow("%s back button", renderer)
-                << dir + QStringLiteral("ekvivalentarea.png") << 170 << 2 << 20;
+            for (const QString& screen : screens)
+                QTest::addRow("%s back button, %s", renderer, qPrintable(screen))
+                    << dir + screen << 170 << 2 << 20;
         }
     }
 

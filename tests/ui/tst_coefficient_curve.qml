@@ -2,39 +2,14 @@ import QtQuick
 import QtTest
 import Ekhometron
 
-// The coefficient curve on the three screens that use the coefficient: the
-// point of the last calculation, its values as the result boxes show them,
-// no point off the curve, and the point's label clear of the curve and axes.
+// The coefficient curve itself: the point's label clear of the curve and
+// axes wherever the point stands. (The point of a calculation is checked on
+// each screen that draws the curve, in its own test.)
 Item {
     id: root
 
     width: 560
     height: 1900
-
-    Component {
-        id: ekvivalentarea
-
-        EkvivalentareaPage {
-            width: root.width
-            height: root.height
-        }
-    }
-    Component {
-        id: podborZarubki
-
-        PodborZarubkiPage {
-            width: root.width
-            height: root.height
-        }
-    }
-    Component {
-        id: zamenasop2
-
-        Zamenasop2Page {
-            width: root.width
-            height: root.height
-        }
-    }
 
     Component {
         id: bareCurve
@@ -44,82 +19,15 @@ Item {
         }
     }
 
-    ScreenTestCase {
+    CurveTestCase {
         id: testCase
 
         name: "CoefficientCurve"
-
-        readonly property color pointColour: "#036A99"
-        readonly property color curveColour: "#0562CC"
-
-        // Where a point of the curve is drawn, worked out here as the curve
-        // lays out its plot: room for the marks left (34) and under it (34),
-        // above it (22) and right of it (14); 35 to 75 degrees across, N from
-        // 0 to 2.6 up.
-        function plotted(curve, angle, n) {
-            const w = curve.width - 34 - 14;
-            const h = curve.height - 22 - 34;
-            return Qt.point(34 + (angle - 35) / 40 * w, 22 + h - n / 2.6 * h);
-        }
 
         // N at every whole degree of the curve, 38 to 75.
         readonly property var coefficients: [2.5, 2.38, 2.25, 2.13, 2.02, 1.9, 1.79, 1.68, 1.57, 1.47, 1.36, 1.26,
             1.17, 1.07, 0.98, 0.89, 0.8, 0.75, 0.72, 0.69, 0.67, 0.64, 0.61, 0.6, 0.6, 0.61, 0.63, 0.65, 0.67, 0.69,
             0.71, 0.73, 0.75, 0.8, 0.85, 0.9, 0.95, 1.0]
-
-        function calculate(page, fields) {
-            for (const name in fields)
-                typeInto(page, name, fields[name]);
-            mouseClick(item(page, "calculateButton"));
-        }
-
-        // Whether the marked point's colour is drawn at `position` of the
-        // curve. (The window is grabbed whole: Qt 6.4 crops an item's grab at
-        // its position in its parent, not in the window.)
-        function markedAt(curve, position) {
-            const at = curve.mapToItem(root, position.x, position.y);
-            const image = grabImage(root);
-            const c = image.pixel(Math.round(at.x), Math.round(at.y));
-            return Math.abs(c.r - pointColour.r) < 0.05 && Math.abs(c.g - pointColour.g) < 0.05
-                && Math.abs(c.b - pointColour.b) < 0.05;
-        }
-
-        function test_point_data() {
-            return [
-                { tag: "equivalent area 45", screen: ekvivalentarea, fields: { angleField: "45", heightField: "2", widthField: "1.5" },
-                  angle: "45", n: "1.68", box: "coefficientResult", offCurve: { angleField: "4" } },
-                { tag: "available notch 50", screen: zamenasop2, fields: { equivAreaField: "5", angleField: "50", hAvailField: "2", bAvailField: "1.5" },
-                  angle: "50", n: "1.17", box: "coefficientResult", offCurve: { angleField: "5" } },
-                { tag: "notch sizes 65", screen: podborZarubki, fields: { areaField: "2", angleField: "65" }, step: 0,
-                  angle: "65.0", n: "0.65", box: "", offCurve: { angleField: "7" } }
-            ];
-        }
-
-        function test_point(data) {
-            const page = makePage(data.screen);
-            const curve = item(page, "coefficientCurve");
-            verify(curve.Accessible.name.startsWith("График"), curve.Accessible.name);
-            compare(curve.pointShown, false, "no point before a calculation");
-            compare(curve.Accessible.description, "");
-
-            if (data.step !== undefined)
-                item(page, "stepDropDown").choose(data.step);
-            calculate(page, data.fields);
-            compare(curve.pointShown, true);
-            compare(curve.angleText, data.angle);
-            compare(curve.coefficientText, data.n);
-            if (data.box)
-                compare(" " + curve.coefficientText, item(page, data.box).text, "as the box shows it");
-            compare(curve.Accessible.description, "Угол ввода ПЭП " + data.angle + " °, коэффициент N = " + data.n);
-            const point = plotted(curve, Number(data.angle), Number(data.n));
-            tryVerify(() => markedAt(curve, point), 2000, "the point is drawn");
-
-            // A single digit left in the angle field: off the curve, no point.
-            calculate(page, data.offCurve);
-            compare(curve.pointShown, false);
-            compare(curve.Accessible.description, "");
-            tryVerify(() => !markedAt(curve, point), 2000, "the old point is gone");
-        }
 
         function isColour(c, colour) {
             return Math.abs(c.r - colour.r) < 0.1 && Math.abs(c.g - colour.g) < 0.1 && Math.abs(c.b - colour.b) < 0.1;

@@ -11,7 +11,7 @@ Item {
     width: 560
     height: 1300
 
-    ScreenTestCase {
+    CurveTestCase {
         id: testCase
 
         name: "DecibelScreens"
@@ -322,6 +322,78 @@ Item {
                 calculate(page, step.fields);
                 compare(zamenasop2Shown(page), step.shown, step.shown.result);
             }
+        }
+
+        // The point of the calculation on the curve under the fifth screen's
+        // results, N as its box shows it; none off the curve.
+        function test_zamenasop2PointOnTheCurve() {
+            verifyThePoint(makePage(zamenasop2Component), {
+                fields: { equivAreaField: "5", angleField: "50", hAvailField: "2", bAvailField: "1.5" },
+                angle: "50", n: "1.17", box: "coefficientResult", offCurve: { angleField: "5" }
+            });
+        }
+
+        // A result, a formula line and a static one, copied alone.
+        function test_sdefektaCopiesOneResult_data() {
+            return [
+                { tag: "result box, right click", name: "detectedAreaResult", how: "right click", copied: "3.9905 мм²" },
+                { tag: "result box, held press", name: "detectedAreaResult", how: "press and hold", copied: "3.9905 мм²" },
+                { tag: "formula line", name: "substitutionText", how: "right click", copied: "= 2.0 * 10 (степень-(6.0/20)) =" },
+                { tag: "static formula line", name: "formulaText", how: "press and hold", copied: "Sрасчет = Sисходн * 10 (степень-(dA/20)) =" }
+            ];
+        }
+
+        function test_sdefektaCopiesOneResult(data) {
+            const page = makePage(sdefektaComponent);
+            calculate(page, { areaField: "2", differenceField: "6" });
+            compare(copy(page, item(page, data.name), data.how, "copyResultItem"), data.copied);
+        }
+
+        // The record is the calculation: the inputs as the last calculation
+        // stored them, named with their units, then the screen's result lines.
+        function test_sdefektaCopiesTheWholeCalculation() {
+            const page = makePage(sdefektaComponent);
+            calculate(page, { areaField: "2", differenceField: "6" });
+            // Typed after the calculation: not in the record.
+            typeInto(page, "differenceField", "9");
+            compare(copy(page, item(page, "detectedAreaResult"), "right click", "copyCalculationItem"), [
+                "Расчёт эквивалентной площади дефекта, выраженной в децибелах.",
+                "Исходные данные:",
+                "Эквивалентная площадь искомого дефекта S, мм²: 2.0",
+                "Разница dA, дБ: 6.0",
+                "Результат:",
+                "Sрасчет = Sисходн * 10 (степень-(dA/20)) =",
+                "= 2.0 * 10 (степень-(6.0/20)) =",
+                "Размер обнаруженного дефекта, мм²",
+                "3.9905 мм²"
+            ].join("\n"));
+        }
+
+        // The fifth screen at 5 mm², 50°, 2 × 1.5 mm, the height then typed
+        // anew as 3 without calculating: the record holds the height used.
+        function test_zamenasop2RecordHoldsTheStoredValues() {
+            const page = makePage(zamenasop2Component);
+            calculate(page, { equivAreaField: "5", angleField: "50", hAvailField: "2", bAvailField: "1.5" });
+            typeInto(page, "hAvailField", "3");
+            const record = copy(page, item(page, "dbDiffResult"), "right click", "copyCalculationItem");
+            compare(record.split("\n").slice(2, 13), [
+                "Эквивалентная площадь по НТД, мм²: 5.0",
+                "Угол ввода ПЭП, °: 50",
+                "Высота «зарубки» h, мм: 2.0",
+                "Ширина «зарубки» b, мм: 1.5",
+                "Результат:",
+                "Углу 50 ° соответствует коэффициент 1.17",
+                "согласно рисунка 22 ГОСТ Р 55724-2013",
+                "Получим эквивалентную площадь \"зарубки\"",
+                "S зарубки = N * h * b = 1.17 * 2.0 * 1.5 = 3.51 мм2",
+                "Таким образом:",
+                "20*lg(S плоск/S зарубки)) = 20*lg(5.0/3.51) ="
+            ]);
+            // The menu names the key that copies the same from anywhere.
+            compare(item(page, "copyCalculationShortcut").text, "Ctrl+Shift+C");
+            Clipboard.setText("");
+            keyClick(Qt.Key_C, Qt.ControlModifier | Qt.ShiftModifier);
+            compare(Clipboard.text(), record);
         }
 
         // Each field filters with its own pattern.

@@ -11,7 +11,7 @@ Item {
     width: 560
     height: 1000
 
-    ScreenTestCase {
+    CurveTestCase {
         id: testCase
 
         pageComponent: screen
@@ -120,6 +120,15 @@ Item {
             compare(item(page, "widthField").Accessible.name, "Введите ширину \"зарубки\" b в мм");
             compare(item(page, "calculateButton").Accessible.name, "Рассчитать");
             compare(item(page, "titleText").Accessible.name, "Расчет эквивалентной площади \"зарубки\"");
+        }
+
+        // The point of the calculation on the curve under the results, N as
+        // its box shows it; none off the curve.
+        function test_thePointOnTheCurve() {
+            verifyThePoint(makePage(), {
+                fields: { angleField: "45", heightField: "2", widthField: "1.5" },
+                angle: "45", n: "1.68", box: "coefficientResult", offCurve: { angleField: "4" }
+            });
         }
 
         function test_theAngleFieldTakesOnlyCurveAngles() {

@@ -270,6 +270,22 @@ Item {
             verify(page.calculator.record !== before, "calculated");
         }
 
+        // The worked example of the screen's row (what the shots tool and
+        // the tests that take an example screen type) names fields of the
+        // screen, each once, fills every field, and calculates.
+        function test_theWorkedExampleCalculates(data) {
+            const page = makeScreen(data.screen);
+            const example = data.screen.example;
+            verify(example.length > 0, "a worked example");
+            const names = example.map(([field]) => field.startsWith("@") ? item(page, field.slice(1)).name : field);
+            compare(names.slice().sort(), page.calculator.fieldNames.slice().sort(), "every field, once");
+            typeExample(page, example);
+            const button = item(page, "calculateButton");
+            reveal(page, button);
+            mouseClick(button);
+            verify(page.calculator.calculated, "calculated");
+        }
+
         function test_theCopiedRecordIsTheScreens(data) {
             const page = makeScreen(data.screen);
             fillIn(page);

@@ -4,23 +4,14 @@ import Ekhometron
 
 // The screens' layout in windows from 560 logical pixels wide down to 320:
 // nothing cut off, nothing under the scroll bar, and the block of the
-// coefficient keeping its place when it is not shown.
+// coefficient keeping its place when it is not shown (on every screen of the
+// list that has the block).
 Item {
     id: root
 
     width: 560
     height: 900
 
-    Component {
-        id: ekvivalentarea
-
-        EkvivalentareaPage {}
-    }
-    Component {
-        id: zamenasop2
-
-        Zamenasop2Page {}
-    }
     Component {
         id: snellius
 
@@ -54,9 +45,10 @@ Item {
             return page;
         }
 
+        // Types `fields` ([field, text] pairs, as a worked example) and
+        // presses "Рассчитать".
         function calculate(page, fields) {
-            for (const name in fields)
-                typeInto(page, name, fields[name]);
+            typeExample(page, fields);
             const button = item(page, "calculateButton");
             reveal(page, button);
             mouseClick(button);
@@ -92,15 +84,33 @@ Item {
             return Object.keys(lines).sort((a, b) => a - b).map(y => lines[y]);
         }
 
+        // The screens of the list that show the coefficient's block, each
+        // with its worked example, its probe angle's field and its last field.
+        function screensWithTheBlock() {
+            const found = [];
+            for (const screen of Screens.all) {
+                const component = Qt.createComponent("qrc:/qt/qml/Ekhometron/pages/" + screen.page + ".qml");
+                const page = component.createObject(root);
+                const names = page.calculator.fieldNames;
+                if (findChild(page, "coefficientBlock"))
+                    found.push({ screen: screen, component: component, last: names[names.length - 1] + "Field",
+                                 angle: names.find(name => page.calculator.patternOf(name) === PatternValidator.ProbeAngle) });
+                page.destroy();
+            }
+            verify(found.length > 0, "a screen shows the block");
+            return found;
+        }
+
         // One centred line where the row fits, two where it does not: the
-        // angle's box first, every box and line whole within the column.
+        // angle's box first, every box and line whole within the column. On
+        // each screen with the block, its worked example calculated.
         function test_coefficientRowWraps_data() {
             const rows = [];
+            const screens = screensWithTheBlock();
             for (const [width, lines] of [[560, 1], [400, 2], [320, 2]]) {
-                rows.push({ tag: "equivalent area, " + width, screen: ekvivalentarea, width: width, lines: lines,
-                            fields: { angleField: "45", heightField: "2", widthField: "1.5" } });
-                rows.push({ tag: "available notch, " + width, screen: zamenasop2, width: width, lines: lines,
-                            fields: { equivAreaField: "5", angleField: "50", hAvailField: "2", bAvailField: "1.5" } });
+                for (const { screen, component } of screens)
+                    rows.push({ tag: screen.route + ", " + width, screen: component, width: width, lines: lines,
+                                fields: screen.example });
             }
             return rows;
         }
@@ -131,21 +141,23 @@ Item {
         }
 
         // Off the curve (a fresh screen, or an angle of 3 to 7) an empty line
-        // of the instruction style stands where the block would be.
+        // of the instruction style stands where the block would be: on each
+        // screen with the block, fresh, and its worked example with a single
+        // digit on the way to its angle.
         function test_emptyLineInTheBlocksPlace_data() {
-            return [
-                { tag: "equivalent area, fresh", screen: ekvivalentarea, last: "widthField", fields: {} },
-                { tag: "equivalent area, angle 4", screen: ekvivalentarea, last: "widthField",
-                  fields: { angleField: "4", heightField: "2", widthField: "1.5" } },
-                { tag: "available notch, fresh", screen: zamenasop2, last: "bAvailField", fields: {} },
-                { tag: "available notch, angle 5", screen: zamenasop2, last: "bAvailField",
-                  fields: { equivAreaField: "5", angleField: "5", hAvailField: "2", bAvailField: "1.5" } }
-            ];
+            const rows = [];
+            for (const { screen, component, last, angle } of screensWithTheBlock()) {
+                rows.push({ tag: screen.route + ", fresh", screen: component, last: last, fields: [] });
+                const digit = screen.example.find(([field]) => field === angle)[1].charAt(0);
+                rows.push({ tag: screen.route + ", angle " + digit, screen: component, last: last,
+                            fields: screen.example.map(([field, text]) => [field, field === angle ? digit : text]) });
+            }
+            return rows;
         }
 
         function test_emptyLineInTheBlocksPlace(data) {
             const page = pageOf(data.screen, root.width);
-            if (Object.keys(data.fields).length > 0)
+            if (data.fields.length > 0)
                 calculate(page, data.fields);
             verify(!item(page, "coefficientBlock").visible);
             const column = item(page, "column");
@@ -188,7 +200,7 @@ Item {
             const page = pageOf(data.screen, data.width, 600);
             if (data.calculated) {
                 fillIn(page);
-                calculate(page, {});
+                calculate(page, []);
             }
             const view = item(page, "scrollView");
             const loader = item(page, "scrollBarLoader");

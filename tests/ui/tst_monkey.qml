@@ -249,6 +249,7 @@ Item {
                 const page = open(app);
                 ++done;
                 const fields = fieldsOf(page);
+                const hasSteps = findChild(page, "stepDropDown") !== null;
                 verify(fields.length > 0, "the fields of " + page.objectName);
                 for (let left = 5 + below(40); left > 0 && done < actions - 1; --left, ++done) {
                     const roll = below(100);
@@ -256,7 +257,7 @@ Item {
                         typeRandomly(page, pick(fields));
                     else if (roll < 55)
                         pasteInto(page, pick(fields));
-                    else if (roll < 65 && page.objectName === "PodborZarubkiPage")
+                    else if (roll < 65 && hasSteps)
                         chooseStep(page);
                     else if (roll < 90)
                         calculate(page, fields);

@@ -91,9 +91,9 @@ Item {
             verify(stackOf(app).busy, "the screens are moving");
             mouseClick(findChild(menu, "menuButton2"));
             settle(app);
-            compare(app.router.location, "/ekvivalentarea");
+            compare(app.router.location, Screens.all[0].route);
             compare(stackOf(app).depth, 2);
-            compare(stackOf(app).currentItem.objectName, "EkvivalentareaPage");
+            compare(stackOf(app).currentItem.objectName, Screens.all[0].page);
         }
 
         // Going back before the calculator has slid in: the first slide ends
@@ -122,24 +122,43 @@ Item {
 
         }
 
+        // Every text the screen shows, and what its fields hold.
+        function shown(page) {
+            const texts = [];
+            const walk = parent => {
+                for (let i = 0; i < parent.children.length; ++i) {
+                    const child = parent.children[i];
+                    if (child.visible && typeof child.text === "string")
+                        texts.push(child.objectName + ": " + child.text);
+                    walk(child);
+                }
+            };
+            walk(item(page, "column"));
+            return texts;
+        }
+
+        // The first screen of the list, its worked example calculated, then
+        // opened again: fresh, as it was before the example, nothing typed.
         function test_aSecondVisitStartsFresh() {
+            const screen = Screens.all[0];
             const app = makeApp();
-            openFromMenu(app, 1);
+            openFromMenu(app, screen.number);
             let page = stackOf(app).currentItem;
-            findChild(page, "angleField").text = "45";
-            findChild(page, "heightField").text = "2";
-            findChild(page, "widthField").text = "1.5";
-            mouseClick(findChild(page, "calculateButton"));
-            compare(findChild(page, "areaResult").text, " 5.04 мм² ");
+            const fresh = shown(page);
+            typeExample(page, screen.example);
+            const button = item(page, "calculateButton");
+            reveal(page, button);
+            mouseClick(button);
+            verify(page.calculator.calculated, "the example is calculated");
+            verify(JSON.stringify(shown(page)) !== JSON.stringify(fresh), "the screen shows the calculation");
             goBack(app);
 
-            openFromMenu(app, 1);
+            openFromMenu(app, screen.number);
             page = stackOf(app).currentItem;
-            compare(findChild(page, "angleField").text, "");
-            compare(findChild(page, "heightField").text, "");
-            compare(findChild(page, "widthField").text, "");
-            compare(findChild(page, "areaResult").text, " 0.0 мм² ");
-            compare(findChild(page, "formulaText").text, "Sп = N * b * h = 0.0 * 0.0 * 0.0 = ");
+            verify(!page.calculator.calculated, "nothing calculated");
+            for (const field of labelledFields(page))
+                compare(field.field.text, "", field.name + " is empty");
+            compare(shown(page), fresh);
         }
 
         // The LabelledFields of a screen, from top to bottom.
@@ -196,26 +215,30 @@ Item {
             const app = makeApp();
             openFromMenu(app, 1);
             const calculator = labelledFields(stackOf(app).currentItem)[0].calculator;
-            ignoreWarning(/EkvivalentareaCalculator.*no field named "?nowhere"?/);
+            ignoreWarning(new RegExp(Screens.all[0].calculator + '.*no field named "?nowhere"?'));
             calculator.setFieldText("nowhere", "45");
         }
 
+        // From the first screen of the list to its last.
         function test_navigateToReplacesTheCalculator() {
+            const last = Screens.all[Screens.all.length - 1];
             const app = makeApp();
             openFromMenu(app, 1);
-            verify(app.router.navigateTo("/snellius"));
+            verify(app.router.navigateTo(last.route));
             settle(app);
             compare(stackOf(app).depth, 2);
-            compare(stackOf(app).currentItem.objectName, "SnelliusPage");
+            compare(stackOf(app).currentItem.objectName, last.page);
         }
 
         // A digit opens the calculator of that number from the menu, from the
         // keypad too, and does nothing with a modifier or while a calculator
         // is on top, even with the focus off its fields.
+        // (Each location the list's screen of that key.)
         function test_theDigitKeysWorkOnTheMenuOnly_data() {
+            const keyed = key => Screens.all.find(screen => screen.key === key).route;
             return [
-                { tag: "2", key: Qt.Key_2, modifiers: Qt.NoModifier, location: "/podborzarubki" },
-                { tag: "keypad 9", key: Qt.Key_9, modifiers: Qt.KeypadModifier, location: "/blizhnyayazona" },
+                { tag: "2", key: Qt.Key_2, modifiers: Qt.NoModifier, location: keyed("2") },
+                { tag: "keypad 9", key: Qt.Key_9, modifiers: Qt.KeypadModifier, location: keyed("9") },
                 { tag: "Alt+3", key: Qt.Key_3, modifiers: Qt.AltModifier, location: "/" },
             ];
         }

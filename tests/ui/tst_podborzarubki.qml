@@ -1,17 +1,19 @@
 import QtQuick
 import QtTest
 import Ekhometron
+import Ekhometron.Testing
 
 // The notch-size screen driven through its real fields, drop-down and
-// button: what it shows first, the worked example, the drop-down's choices,
-// and a table far longer than the window.
+// button: what it shows first, the worked example, the drop-down's choices
+// by the mouse and the keys, a table far longer than the window, the table
+// copied, and the drop-down and the table as a screen reader finds them.
 Item {
     id: root
 
     width: 560
     height: 1000
 
-    ScreenTestCase {
+    CurveTestCase {
         id: testCase
 
         pageComponent: screen
@@ -24,6 +26,24 @@ Item {
                 width: root.width
                 height: root.height
             }
+        }
+        Component {
+            id: appComponent
+
+            MyApp {
+                width: root.width
+                height: root.height
+            }
+        }
+
+        // A screen reader stops listening after each test.
+        function cleanup() {
+            Accessibility.setListening(false);
+        }
+
+        function settle(app) {
+            tryVerify(() => !stackOf(app).busy && stackOf(app).currentItem.visible, 5000);
+            waitForItemPolished(findChild(stackOf(app).currentItem, "column"));
         }
 
         function dropDown(page) {
@@ -381,6 +401,15 @@ Item {
             compare(box.text, "0.2");
         }
 
+        // The point of the calculation on the curve under the table (the
+        // angle as a decimal, N in no box of its own); none off the curve.
+        function test_thePointOnTheCurve() {
+            verifyThePoint(makePage(), {
+                fields: { areaField: "2", angleField: "65" }, step: 0,
+                angle: "65.0", n: "0.65", box: "", offCurve: { angleField: "7" }
+            });
+        }
+
         function test_enterInTheAngleFieldCalculates() {
             const page = makePage();
             typeInto(page, "areaField", "2");
@@ -408,6 +437,252 @@ Item {
             compare(rows[rows.length - 1], "914 50.0 мм 200.0 мм");
             compare(rows[rows.length - 2], "913 50.1 мм 199.6 мм");
             verify(!findChild(table, "tableBlock0").shown, "the top is far out of view");
+        }
+
+        // For a spreadsheet the table's numbers take the system's decimal
+        // separator; the record keeps the screen's digits.
+        function test_copyTheTable() {
+            const page = makePage();
+            typeInto(page, "areaField", "2");
+            item(page, "stepDropDown").choose(0);
+            typeInto(page, "angleField", "65");
+            press(page);
+            const point = Qt.locale().decimalPoint;
+            const rows = copy(page, item(page, "resultTable"), "right click", "copyResultItem").split("\n");
+            compare(rows.length, 16);
+            compare(rows[0], "2" + point + "4\tмм\t1" + point + "28\tмм");
+            compare(rows[15], "0" + point + "9\tмм\t3" + point + "42\tмм");
+            const record = copy(page, item(page, "resultLine"), "press and hold", "copyCalculationItem").split("\n");
+            verify(record.indexOf("Шаг по ширине, мм: 0.1") > 0, record.join("\n"));
+            verify(record.indexOf("s/N = 2.0 / 0.65 = 3.08 мм²") > 0, record.join("\n"));
+            compare(record[record.length - 16], "2.4\tмм\t1.28\tмм");
+            compare(record[record.length - 1], "0.9\tмм\t3.42\tмм");
+        }
+
+        // The step shown is the step used. Through the window: the area 2,
+        // "0.3" chosen in the list, then its field selected and typed over,
+        // Tab, the angle 65, Return. The field, the table and the copied
+        // record name one step; a text that is no step chooses none.
+        function test_theStepShownIsTheStepUsed_data() {
+            return [
+                { tag: "0.5 typed", typed: "0.5", field: "0.5", step: "0.5", rows: 3, first: "2.0\tмм\t1.54\tмм" },
+                { tag: "0,4 typed", typed: "0,4", field: "0.4", step: "0.4", rows: 4, first: "2.4\tмм\t1.28\tмм" },
+                { tag: "0.7 typed", typed: "0.7", field: "0.7", step: "0.0", rows: 0 }
+            ];
+        }
+
+        function test_theStepShownIsTheStepUsed(data) {
+            const app = createTemporaryObject(appComponent, root);
+            settle(app);
+            keyClick(Qt.Key_2);
+            settle(app);
+            const page = stackOf(app).currentItem;
+            typeInto(page, "areaField", "2");
+            const dropDown = item(page, "stepDropDown");
+            mouseClick(dropDown.field);
+            const list = item(dropDown, "dropDownList");
+            tryCompare(list, "opened", true);
+            mouseClick(list.contentItem.itemAtIndex(2));
+            tryCompare(list, "visible", false);
+            compare(dropDown.text, "0.3");
+            mouseClick(dropDown.field);
+            tryCompare(list, "opened", true);
+            dropDown.field.selectAll();
+            for (const c of data.typed)
+                keyClick(c);
+            keyClick(Qt.Key_Tab);
+            for (const c of "65")
+                keyClick(c);
+            keyClick(Qt.Key_Return);
+            compare(item(page, "angleField").text, "65");
+            compare(dropDown.text, data.field);
+            const table = item(page, "resultTable");
+            compare(table.rowCount, data.rows);
+            const record = page.calculator.record.split("\n");
+            verify(record.indexOf("Шаг по ширине, мм: " + data.step) > 0, record.join("\n"));
+            if (data.rows > 0)
+                compare(record[record.length - data.rows], data.first);
+            else
+                compare(record[record.length - 1], "Допустимые значения:");
+        }
+
+        // Space and Return on the entry highlighted by typing into the
+        // drop-down's field choose it, and press no button: the screen stays
+        // and nothing is calculated.
+        function test_keysChooseTheHighlightedEntry_data() {
+            return [
+                { tag: "Space", key: Qt.Key_Space },
+                { tag: "Return", key: Qt.Key_Return }
+            ];
+        }
+
+        function test_keysChooseTheHighlightedEntry(data) {
+            const app = createTemporaryObject(appComponent, root);
+            settle(app);
+            app.router.navigateTo("/podborzarubki");
+            settle(app);
+            const page = stackOf(app).currentItem;
+            typeInto(page, "dropDownField", "0.3");
+            tryCompare(item(page, "dropDownField"), "activeFocus", true);
+            const calculations = createTemporaryQmlObject("import QtTest; SignalSpy { signalName: \"clicked\" }", testCase);
+            calculations.target = item(page, "calculateButton");
+            const box = dropDown(page);
+            const reports = createTemporaryQmlObject("import QtTest; SignalSpy { signalName: \"reported\" }", testCase);
+            reports.target = box;
+
+            keyClick(data.key);
+            settle(app);
+            compare(app.router.location, "/podborzarubki");
+            compare(calculations.count, 0, "calculations");
+            compare(reports.count, 1);
+            compare(reports.signalArguments[0][0], 2);
+            compare(box.text, "0.3");
+            tryCompare(list(page), "visible", false);
+        }
+
+        // Space in the drop-down's field is a blank typed while no entry of an
+        // open list is highlighted to take it.
+        function test_spaceWithoutAHighlightedEntryIsABlank() {
+            const app = createTemporaryObject(appComponent, root);
+            settle(app);
+            app.router.navigateTo("/podborzarubki");
+            settle(app);
+            const page = stackOf(app).currentItem;
+            const dropDown = item(page, "stepDropDown");
+            typeInto(page, "dropDownField", "9");
+            compare(dropDown.highlightedIndex, -1);
+            keyClick(Qt.Key_Space);
+            compare(dropDown.text, "9 ");
+            verify(item(dropDown, "dropDownList").visible, "nothing was chosen");
+        }
+
+        // The focus moving down a screen taller than the window scrolls it.
+        function test_tabScrollsTheFocusedFieldIntoView() {
+            const page = makePage();
+            page.height = 400;
+            const view = item(page, "scrollView");
+            mouseClick(item(page, "areaField"));
+            for (let i = 0; i < 10 && !item(page, "angleField").activeFocus; ++i)
+                keyClick(Qt.Key_Tab);
+            const field = item(page, "angleField");
+            verify(field.activeFocus, "the angle field has the focus");
+            const top = field.mapToItem(view, 0, 0).y;
+            verify(top >= 0 && top + field.height <= view.height, "in view: " + top);
+        }
+
+        // The entries a screen reader finds in the window, and of them those it is told are showing.
+        function listEntries(item) {
+            return Accessibility.windowTree(item).filter(c => c.role === "ListItem");
+        }
+
+        function test_widthStepIsAComboBox() {
+            const page = makePage();
+            const dropDown = item(page, "stepDropDown");
+            const list = item(dropDown, "dropDownList");
+            const combo = Accessibility.describe(dropDown);
+            compare(combo.role, "ComboBox");
+            compare(combo.name, "Шаг по ширине");
+            // Closed: the combo box holds its field, and no entry shows anywhere.
+            compare(Accessibility.children(dropDown).map(c => c.role), ["EditableText"]);
+            compare(listEntries(dropDown).filter(e => !e.invisible).length, 0);
+
+            // Open: the five entries, once each, where they stand on the screen.
+            verify(Accessibility.press(dropDown), "the combo box opens its list");
+            tryCompare(list, "opened", true);
+            const entries = listEntries(dropDown);
+            compare(entries.map(e => e.name), ["0.1", "0.2", "0.3", "0.4", "0.5"]);
+            verify(entries.every(e => !e.invisible && e.actions.indexOf("Press") >= 0), JSON.stringify(entries));
+            const second = entries[1].rect;
+            const drawn = item(list.contentItem, "dropDownEntry1");
+            const drawnAt = drawn.mapToItem(root, 0, 0);
+            fuzzyCompare(second.x, drawnAt.x, 1);
+            fuzzyCompare(second.y, drawnAt.y, 1);
+            compare(second.width, drawn.width);
+            compare(second.height, drawn.height);
+
+            // A click where the screen reader says "0.2" is chooses it.
+            mouseClick(root, second.x + second.width / 2, second.y + second.height / 2);
+            compare(dropDown.text, "0.2");
+            tryCompare(list, "visible", false);
+            compare(listEntries(dropDown).filter(e => !e.invisible).length, 0);
+
+            // The press action on an entry chooses it, as a tap does.
+            verify(Accessibility.press(dropDown));
+            tryCompare(list, "opened", true);
+            const reported = createTemporaryQmlObject("import QtTest; SignalSpy { signalName: \"reported\" }", testCase);
+            reported.target = dropDown;
+            verify(Accessibility.press(item(list.contentItem, "dropDownEntry2")));
+            compare(dropDown.text, "0.3");
+            compare(reported.count, 1);
+            compare(reported.signalArguments[0][0], 2);
+            tryCompare(list, "visible", false);
+        }
+
+        function test_tableReadsAsATable() {
+            const page = makePage();
+            typeInto(page, "areaField", "2");
+            item(page, "stepDropDown").choose(0);
+            typeInto(page, "angleField", "65");
+            mouseClick(item(page, "calculateButton"));
+            const table = item(page, "resultTable");
+            const described = Accessibility.describe(table);
+            compare(described.role, "Table");
+            compare(described.name, "Допустимые значения");
+            // The name is the table's own: a new one is what a screen reader reads.
+            compare(table.name, "Допустимые значения");
+            table.name = "Подобранные размеры";
+            compare(Accessibility.describe(table).name, "Подобранные размеры");
+            table.name = "Допустимые значения";
+            compare(Accessibility.windowTree(table).filter(c => c.role === "Table").length, 1);
+
+            // Width, unit, height, unit; the two values under their headers.
+            const read = Accessibility.table(table);
+            compare(read.rowCount, 16);
+            compare(read.columnCount, 4);
+            compare(read.headers, [["Ширина:"], [], ["Высота:"], []]);
+            // The headers first, then the cells row by row.
+            compare(read.childCount, 2 + 16 * 4);
+            compare(Accessibility.children(table).slice(0, 3).map(c => c.role + " " + c.name),
+                    ["ColumnHeader Ширина:", "ColumnHeader Высота:", "Cell 2.4"]);
+
+            const cases = [[0, 0, "2.4"], [0, 1, "мм"], [0, 2, "1.28"], [0, 3, "мм"], [9, 0, "1.5"], [15, 2, "3.42"]];
+            for (const [row, column, name] of cases) {
+                const cell = Accessibility.cellAt(table, row, column);
+                const which = "cell " + row + ", " + column;
+                compare(cell.role, "Cell", which);
+                compare(cell.name, name, which);
+                compare([cell.row, cell.column], [row, column], which);
+                verify(cell.parentIsTable, which);
+                compare(cell.index, 2 + row * 4 + column, which);
+                // Where the table draws it, and found there.
+                const drawnAt = table.mapToItem(root, table.columnEdges[column], row * table.rowHeight);
+                fuzzyCompare(cell.rect.x, drawnAt.x, 1, which);
+                fuzzyCompare(cell.rect.y, drawnAt.y, 1, which);
+                compare(cell.rect.width, table.columnEdges[column + 1] - table.columnEdges[column], which);
+                compare(cell.rect.height, table.rowHeight, which);
+                verify(cell.foundAtItsPlace, which);
+            }
+            for (const [row, column] of [[-1, 0], [16, 0], [0, 4], [0, -1]])
+                compare(Object.keys(Accessibility.cellAt(table, row, column)).length, 0, row + ", " + column);
+
+            // Fewer rows while a screen reader listens: the table says so, and
+            // nothing reaches the output.
+            failOnWarning(/./);
+            Accessibility.setListening(true);
+            item(page, "stepDropDown").choose(4);
+            mouseClick(item(page, "calculateButton"));
+            const fewer = Accessibility.table(table);
+            verify(fewer.rowCount > 0 && fewer.rowCount < 16, fewer.rowCount);
+            compare(fewer.childCount, 2 + fewer.rowCount * 4);
+            compare(Accessibility.cellAt(table, fewer.rowCount - 1, 3).name, "мм");
+            compare(Object.keys(Accessibility.cellAt(table, fewer.rowCount, 0)).length, 0);
+
+            // No rows (a single digit of the angle is off the curve): a table
+            // of none, its headers still there.
+            typeInto(page, "angleField", "5");
+            mouseClick(item(page, "calculateButton"));
+            compare(Accessibility.table(table).rowCount, 0);
+            compare(Accessibility.children(table).map(c => c.name), ["Ширина:", "Высота:"]);
         }
     }
 }

@@ -8,6 +8,7 @@
 #include "app_driver.h"
 #include "app_setup.h"
 #include "screen_list.h"
+#include "screen_shots.h"
 
 #include <QDir>
 #include <QEventLoop>
@@ -24,7 +25,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <map>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -58,45 +59,12 @@ struct Shot
 
 using Fields = std::vector<std::pair<const char*, const char*>>;
 
-// A worked example of each screen that has one, by its route: shot beside
-// the fresh screen of every screen of the list (shotsOfEveryScreen()).
-const std::map<std::string_view, Fields> workedExamples = {
-    {"/ekvivalentarea", {{"angle", "45"}, {"height", "2"}, {"width", "1.5"}}},
-    {"/podborzarubki", {{"area", "2"}, {"@stepDropDown", "0"}, {"angle", "65"}}},
-    {"/sdefekta", {{"area", "2"}, {"difference", "6"}}},
-    {"/zamenasop1", {{"hNorm", "2"}, {"bNorm", "2,5"}, {"hAvail", "1.5"}, {"bAvail", "2"}}},
-    {"/zamenasop2", {{"equivArea", "5"}, {"angle", "50"}, {"hAvail", "2"}, {"bAvail", "1.5"}}},
-    {"/snellius", {{"alpha1", "45"}, {"v1", "3230"}, {"v2", "3130"}}},
-    {"/koordinaty", {{"alpha", "65"}, {"thickness", "20"}, {"path", "60"}, {"arrow", "12"}}},
-    {"/uchetglubiny",
-     {{"equivArea", "5"}, {"depthNorm", "80"}, {"refArea", "3,5"}, {"depthRef", "40"}, {"attenuation", "5"}}},
-    {"/blizhnyayazona", {{"diameter", "12"}, {"frequency", "2.5"}, {"velocity", "5900"}}},
-    {"/zatukhanie",
-     {{"thickness", "50"},
-      {"firstEcho", "1"},
-      {"secondEcho", "2"},
-      {"gainFirst", "30"},
-      {"gainSecond", "37"}}},
-    {"/perekhod",
-     {{"gainBlock", "32"},
-      {"pathBlock", "50"},
-      {"gainPart", "40"},
-      {"pathPart", "60"},
-      {"attenuation", "10"}}},
-    {"/ard",
-     {{"frequency", "2.5"},
-      {"diameter", "12"},
-      {"velocity", "5920"},
-      {"backWall", "60"},
-      {"depth", "50"},
-      {"equivArea", "5"},
-      {"attenuation", "0"}}},
-    {"/truba", {{"alpha", "45"}, {"diameter", "200"}, {"thickness", "20"}, {"path", "35"}}},
-};
-
-const Fields& worked(std::string_view route)
+Fields fieldsOf(std::span<const ekhometron::FieldText> steps)
 {
-    return workedExamples.at(route);
+    Fields fields;
+    for (const ekhometron::FieldText& step : steps)
+        fields.emplace_back(step.field, step.text);
+    return fields;
 }
 
 // Every screen of the list fresh, in the menu's width and a narrow one, and
@@ -110,131 +78,55 @@ std::vector<Shot> shotsOfEveryScreen(bool tall)
         const auto file = [&](const char* suffix) { return name + suffix; };
         list.push_back({file("-fresh-560.png"), std::string(screen.route), 560, 860, {}});
         list.push_back({file("-fresh-400.png"), std::string(screen.route), 400, 860, {}});
-        const auto example = workedExamples.find(screen.route);
-        if (example == workedExamples.end())
-            continue;
-        list.push_back({file("-worked-400x860.png"), std::string(screen.route), 400, 860, example->second});
+        const Fields example = fieldsOf(screen.example);
+        list.push_back({file("-worked-400x860.png"), std::string(screen.route), 400, 860, example});
         if (tall) {
-            list.push_back({file("-worked-560.png"), std::string(screen.route), 560, 2000, example->second});
-            list.push_back({file("-worked-400.png"), std::string(screen.route), 400, 2000, example->second});
+            list.push_back({file("-worked-560.png"), std::string(screen.route), 560, 2000, example});
+            list.push_back({file("-worked-400.png"), std::string(screen.route), 400, 2000, example});
         }
     }
     return list;
 }
 
+// The screens' own shots, each in a state of its own, as their rows of the
+// list of screens give them.
+std::vector<Shot> shotsOfTheirOwn()
+{
+    std::vector<Shot> list;
+    for (const ekhometron::ScreenShot& shot : ekhometron::screenShots)
+        list.push_back(
+            {std::string(shot.file), std::string(shot.route), shot.width, shot.height, fieldsOf(shot.steps)});
+    return list;
+}
+
+// A calculator screen's buttons are shot on the first screen of the list.
+const ekhometron::ScreenEntry& firstScreen = ekhometron::screenList.front();
+
+std::string firstScreenFile(const char* suffix)
+{
+    return std::string(firstScreen.route.substr(1)) + suffix;
+}
+
 // Shots in states of their own: the menu, popups, buttons' faces, the
-// pictures the README and the tests name.
-const std::vector<Shot> shots = {
+// pictures the README and the tests name. The screens' own follow the menu's
+// first four (shotsOfTheirOwn()).
+const std::vector<Shot> menuShots = {
     {"menu.png", "/", 560, 860, {}},
     {"menu-narrow.png", "/", 400, 700, {}},
     // The further calculations, below the footer.
     {"menu-end.png", "/", 560, 860, {{"$menuButton9", ""}}},
     {"menu-narrow-end.png", "/", 400, 700, {{"$menuButton9", ""}}},
-    {"ekvivalentarea.png", "/ekvivalentarea", 560, 860, worked("/ekvivalentarea")},
-    {"ekvivalentarea-fresh.png", "/ekvivalentarea", 560, 860, {}},
-    {"podborzarubki.png", "/podborzarubki", 560, 1000, {}},
-    {"podborzarubki-worked.png", "/podborzarubki", 560, 1500, worked("/podborzarubki")},
-    {"sdefekta.png", "/sdefekta", 560, 1000, worked("/sdefekta")},
-    {"zamenasop1.png", "/zamenasop1", 560, 1400, worked("/zamenasop1")},
-    {"zamenasop2.png", "/zamenasop2", 560, 1300, worked("/zamenasop2")},
-    {"ekvivalentarea-curve.png", "/ekvivalentarea", 560, 1200, worked("/ekvivalentarea")},
-    {"podborzarubki-curve.png", "/podborzarubki", 560, 1700, worked("/podborzarubki")},
-    {"zamenasop2-curve.png", "/zamenasop2", 560, 1400, worked("/zamenasop2")},
-    {"podborzarubki-list.png", "/podborzarubki", 560, 1000, {{"^stepDropDown", ""}}},
-    // No step chosen: the drop-down red and focused.
-    {"podborzarubki-stopped.png", "/podborzarubki", 560, 860, {{"area", "2"}, {"angle", "65"}}},
-    {"podborzarubki-stopped-narrow.png", "/podborzarubki", 400, 860, {{"area", "2"}, {"angle", "65"}}},
-    // The copy menu before a calculation, "Копировать расчёт" disabled, and after one.
-    {"ekvivalentarea-copy-fresh.png", "/ekvivalentarea", 560, 860, {{"#formulaText", ""}}},
-    {"ekvivalentarea-copy.png",
-     "/ekvivalentarea",
-     560,
-     860,
-     {{"angle", "45"}, {"height", "2"}, {"width", "1.5"}, {"#formulaText", ""}}},
-    {"ekvivalentarea-menu.png", "/ekvivalentarea", 560, 860, {{"angle", "45"}, {"!angle", ""}}},
-    {"snellius.png", "/snellius", 560, 1900, worked("/snellius")},
-    // The further calculations.
-    {"koordinaty-fresh.png", "/koordinaty", 560, 1000, {}},
-    {"koordinaty.png", "/koordinaty", 560, 1000, worked("/koordinaty")},
-    {"koordinaty-narrow.png", "/koordinaty", 400, 1150, worked("/koordinaty")},
-    // The arrow left empty: nothing calculated, the arrow's field red and focused.
-    {"koordinaty-stopped.png",
-     "/koordinaty",
-     560,
-     860,
-     {{"alpha", "65"}, {"thickness", "20"}, {"path", "60"}}},
-    {"koordinaty-stopped-narrow.png",
-     "/koordinaty",
-     400,
-     860,
-     {{"alpha", "65"}, {"thickness", "20"}, {"path", "60"}}},
-    // No wall to fold the beam: no line for the reflections.
-    {"koordinaty-no-wall.png",
-     "/koordinaty",
-     560,
-     1000,
-     {{"alpha", "65"}, {"thickness", "0"}, {"path", "60"}, {"arrow", "12"}}},
-    // From 90° up: the reason in the count's place.
-    {"koordinaty-past-ninety.png",
-     "/koordinaty",
-     560,
-     1000,
-     {{"alpha", "95"}, {"thickness", "20"}, {"path", "60"}, {"arrow", "12"}}},
-    {"uchetglubiny-fresh.png", "/uchetglubiny", 560, 1100, {}},
-    {"uchetglubiny.png", "/uchetglubiny", 560, 1100, worked("/uchetglubiny")},
-    {"uchetglubiny-narrow.png", "/uchetglubiny", 400, 1160, worked("/uchetglubiny")},
-    {"blizhnyayazona-fresh.png", "/blizhnyayazona", 560, 900, {}},
-    {"blizhnyayazona.png", "/blizhnyayazona", 560, 900, worked("/blizhnyayazona")},
-    {"blizhnyayazona-narrow.png", "/blizhnyayazona", 400, 1000, worked("/blizhnyayazona")},
-    {"zatukhanie-fresh.png", "/zatukhanie", 560, 1250, {}},
-    {"zatukhanie.png", "/zatukhanie", 560, 1250, worked("/zatukhanie")},
-    {"zatukhanie-narrow.png", "/zatukhanie", 400, 1450, worked("/zatukhanie")},
-    {"perekhod-fresh.png", "/perekhod", 560, 1250, {}},
-    {"perekhod.png", "/perekhod", 560, 1250, worked("/perekhod")},
-    {"perekhod-narrow.png", "/perekhod", 400, 1450, worked("/perekhod")},
-    // No number, no sentence: the box and the gap under it alone.
-    {"perekhod-nan.png",
-     "/perekhod",
-     560,
-     1250,
-     {{"gainBlock", "32"}, {"pathBlock", "0"}, {"gainPart", "40"}, {"pathPart", "0"}, {"attenuation", "10"}}},
-    {"ard-fresh.png", "/ard", 560, 1400, {}},
-    {"ard.png", "/ard", 560, 1400, worked("/ard")},
-    {"ard-narrow.png", "/ard", 400, 1700, worked("/ard")},
-    // r within three near fields: the warning under the results.
-    {"ard-near-field.png",
-     "/ard",
-     560,
-     1400,
-     {{"frequency", "5"},
-      {"diameter", "10"},
-      {"velocity", "5920"},
-      {"backWall", "100"},
-      {"depth", "40"},
-      {"equivArea", "3"},
-      {"attenuation", "0"}}},
-    {"truba-fresh.png", "/truba", 560, 1100, {}},
-    {"truba.png", "/truba", 560, 1100, worked("/truba")},
-    {"truba-narrow.png", "/truba", 400, 1250, worked("/truba")},
-    // A beam that misses the inner surface, and one too steep to follow.
-    {"truba-chord.png",
-     "/truba",
-     560,
-     1100,
-     {{"alpha", "45"}, {"diameter", "100"}, {"thickness", "20"}, {"path", "35"}}},
-    {"truba-steep.png",
-     "/truba",
-     560,
-     1100,
-     {{"alpha", "90"}, {"diameter", "200"}, {"thickness", "20"}, {"path", "35"}}},
+};
+
+const std::vector<Shot> shots = {
     // A button of each kind under the pointer, pressed and focused; at rest
-    // they are in menu.png and ekvivalentarea-fresh.png.
+    // they are in menu.png and the first screen's fresh shot.
     {"menu-hovered.png", "/", 560, 860, {{"~menuButton2", ""}}},
     {"menu-pressed.png", "/", 560, 860, {{"_menuButton2", ""}}},
     {"menu-focused.png", "/", 560, 860, {{">menuButton2", ""}}},
-    {"ekvivalentarea-hovered.png", "/ekvivalentarea", 560, 860, {{"~calculateButton", ""}}},
-    {"ekvivalentarea-pressed.png", "/ekvivalentarea", 560, 860, {{"_calculateButton", ""}}},
-    {"ekvivalentarea-focused.png", "/ekvivalentarea", 560, 860, {{">calculateButton", ""}}},
+    {firstScreenFile("-hovered.png"), std::string(firstScreen.route), 560, 860, {{"~calculateButton", ""}}},
+    {firstScreenFile("-pressed.png"), std::string(firstScreen.route), 560, 860, {{"_calculateButton", ""}}},
+    {firstScreenFile("-focused.png"), std::string(firstScreen.route), 560, 860, {{">calculateButton", ""}}},
     // The menu's last buttons, whichever they are: last, so that the menu's
     // scroll stays as the shots before found it.
     {"menu-bottom.png", "/", 560, 860, {{"$column", ""}}},
@@ -290,7 +182,10 @@ int main(int argc, char* argv[])
     QObject* myApp = window->findChild<QObject*>(QStringLiteral("MyApp"));
     auto* router = myApp->property("router").value<QObject*>();
 
-    std::vector<Shot> all = shots;
+    std::vector<Shot> all = menuShots;
+    for (Shot& shot : shotsOfTheirOwn())
+        all.push_back(std::move(shot));
+    all.insert(all.end(), shots.begin(), shots.end());
     for (Shot& shot : shotsOfEveryScreen(tall))
         all.push_back(std::move(shot));
     int failures = 0;

@@ -14,6 +14,9 @@ namespace {
 QVariantMap _entry(const ScreenEntry& screen)
 {
     const auto number = static_cast<int>(&screen - screenList.data()) + 1;
+    QVariantList example;
+    for (const FieldText& typed : screen.example)
+        example.append(QVariant(QVariantList{QString::fromUtf8(typed.field), QString::fromUtf8(typed.text)}));
     return {
         {QStringLiteral("number"), number},
         {QStringLiteral("route"), toQString(screen.route)},
@@ -23,6 +26,7 @@ QVariantMap _entry(const ScreenEntry& screen)
         {QStringLiteral("key"), toQString(screen.key)},
         {QStringLiteral("label"),
          toQString(std::string(screen.label) + std::string(static_cast<std::size_t>(screen.padding), ' '))},
+        {QStringLiteral("example"), example},
     };
 }
 

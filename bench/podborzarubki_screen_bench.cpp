@@ -1,7 +1,7 @@
 // Press → table drawn on the notch-size screen: the real window and page, the
 // largest table the ceiling on candidates allows (915 rows), timed from the
 // press of "Рассчитать" to the first frame swapped after it.
-//   podbor_screen_bench [ROUNDS] [--shot FILE] >/dev/null
+//   podborzarubki_screen_bench [ROUNDS] [--shot FILE] >/dev/null
 // The figures go to standard error. With --shot the worked example is
 // calculated and the window saved to FILE.
 #include "app_driver.h"
