@@ -1,9 +1,12 @@
 import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
 import QtTest
 import Ekhometron
 
 // The numeric field: what each allow-pattern keeps when a text is typed or
-// pasted, where the caret goes, the context menu and the accessible name.
+// pasted, where the caret goes, the context menu, the accessible name and
+// the outline.
 Item {
     id: root
 
@@ -202,6 +205,74 @@ Item {
             const field = makeField("unsigned");
             compare(field.Accessible.name, "Введите значение");
             compare(field.Accessible.role, Accessible.EditableText);
+        }
+
+        Component {
+            id: materialField
+
+            TextField {}
+        }
+
+        // The pixel of the window at a point of an item. (The window is
+        // grabbed whole: Qt 6.4 crops an item's grab at its place in its
+        // parent, not in the window.)
+        function pixelOf(image, item, x, y) {
+            const at = item.mapToItem(root, x, y);
+            return image.pixel(Math.round(at.x), Math.round(at.y));
+        }
+
+        function sameColour(a, b) {
+            return Math.abs(a.r - b.r) < 0.02 && Math.abs(a.g - b.g) < 0.02 && Math.abs(a.b - b.b) < 0.02;
+        }
+
+        // How many pixels of `colour` follow one another from a point of an
+        // item, one step (dx, dy) at a time.
+        function runOf(image, item, x, y, dx, dy, colour) {
+            let n = 0;
+            while (n < 10 && sameColour(pixelOf(image, item, x + n * dx, y + n * dy), colour))
+                ++n;
+            return n;
+        }
+
+        // The focused outline is the line Material's own TextField draws under
+        // its text while focused, as drawn: its colour and its thickness. The
+        // red of a field that stopped a calculation wins over it.
+        function test_focusedOutlineIsMaterials_data() {
+            return [
+                { tag: "at rest", focused: false, unreadable: false, colour: "black" },
+                { tag: "focused", focused: true, unreadable: false, colour: "accent" },
+                { tag: "stopped a calculation, focused", focused: true, unreadable: true, colour: "red" },
+                { tag: "stopped a calculation, focus gone", focused: false, unreadable: true, colour: "red" },
+            ];
+        }
+
+        function test_focusedOutlineIsMaterials(data) {
+            const stock = createTemporaryObject(materialField, root, { x: 200, y: 300 });
+            stock.forceActiveFocus();
+            waitForRendering(stock);
+            const stockImage = grabImage(root);
+            const line = stock.background;
+            const underline = pixelOf(stockImage, stock, stock.width / 2, line.y);
+            const underlineWidth = runOf(stockImage, stock, stock.width / 2, line.y, 0, 1, underline);
+            verify(sameColour(underline, stock.Material.accentColor), "Material draws its focused line in the accent colour");
+            stock.destroy();
+
+            const field = makeField("unsigned");
+            field.FieldInput.unreadable = data.unreadable;
+            if (!data.focused)
+                field.focus = false;
+            compare(field.activeFocus, data.focused);
+            waitForRendering(field);
+            const image = grabImage(root);
+            const colours = { black: Theme.black, accent: underline, red: Material.color(Material.Red) };
+            const expected = colours[data.colour];
+            // Focused, as thick as Material's focused line; else 1 px.
+            const width = data.focused ? underlineWidth : 1;
+            // At the middle of the left edge, inwards; and along the top, downwards.
+            const left = pixelOf(image, field, 0, field.height / 2);
+            verify(sameColour(left, expected), "the outline is " + data.colour + ", not " + left);
+            compare(runOf(image, field, 0, field.height / 2, 1, 0, expected), width, "thickness at the left edge");
+            compare(runOf(image, field, field.width / 2, 0, 0, 1, expected), width, "thickness at the top edge");
         }
 
         function test_asksForANumericKeyboard() {

@@ -146,7 +146,7 @@ Item {
                     verify(input.activeFocus, which + ": and again");
                     keyClick("5");
                     waitForRendering(input);
-                    verify(!outlinedRed(input), which + ": the outline is black once the text changes");
+                    verify(!outlinedRed(input), which + ": no longer red once the text changes");
                     // (A drop-down's list, which typing opened, would stay
                     // over the next screen.)
                     keyClick(Qt.Key_Escape);

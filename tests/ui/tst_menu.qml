@@ -4,7 +4,8 @@ import QtTest
 import Ekhometron
 
 // The main menu: its labels exactly as written, the 500-wide column, the
-// buttons' look and elevation, scrolling over a fixed background.
+// buttons' look and elevation, scrolling over a fixed background with a
+// scroll bar that shows there is more below.
 Item {
     id: root
 
@@ -177,6 +178,66 @@ Item {
             mouseMove(button, -20, -20);
             mouseRelease(button, -20, -20);
             tryCompare(button, "elevation", 5, 1000);
+        }
+
+        function scrollBarOf(menu) {
+            const loader = findChild(menu, "scrollBarLoader");
+            tryVerify(() => loader.item !== null, 3000, "the scroll bar is made after the first frame");
+            return loader.item;
+        }
+
+        // Drawn, the handle and its track as Material draws them while the
+        // content moves (tst_material_copies holds them to it).
+        function barShown(bar) {
+            return bar.visible && bar.contentItem.opacity === 1 && bar.background.opacity === 1;
+        }
+
+        // While the menu runs past the window, its scroll bar stands at the
+        // window's right edge at rest, so that the buttons under the edge are
+        // seen to be there: at 560x860 they start at the 7th, on a 1366x768
+        // laptop at 150 % (a window of about 910x480) at the 3rd. Where the
+        // whole menu fits, there is no bar. `resizedTo`: the window's height
+        // changed once the bar was made; `flicked`: the menu scrolled and
+        // stopped, and the bar stays past Material's fade.
+        function test_scrollBarShowsThatTheMenuGoesOn_data() {
+            return [
+                { tag: "560x860", width: 560, height: 860, shown: true },
+                { tag: "560x860, scrolled and come to rest", width: 560, height: 860, flicked: true, shown: true },
+                { tag: "400x860", width: 400, height: 860, shown: true },
+                { tag: "laptop at 150 %", width: 910, height: 480, shown: true },
+                { tag: "tall enough for every button", width: 560, height: 2000, shown: false },
+                { tag: "made tall enough", width: 560, height: 860, resizedTo: 2000, shown: false },
+                { tag: "made lower than the menu", width: 560, height: 2000, resizedTo: 860, shown: true },
+            ];
+        }
+
+        function test_scrollBarShowsThatTheMenuGoesOn(data) {
+            const menu = makeMenu(data.width, data.height);
+            const scroll = findChild(menu, "scrollView");
+            const bar = scrollBarOf(menu);
+            if (data.resizedTo) {
+                tryVerify(() => barShown(bar) === !data.shown, 1000, "before the window's height changes");
+                menu.height = data.resizedTo;
+            }
+            compare(scroll.contentHeight > scroll.height, data.shown, "the menu runs past the window");
+            if (data.flicked) {
+                scroll.flick(0, -3000);
+                tryVerify(() => scroll.moving);
+                tryVerify(() => !scroll.moving, 5000);
+                verify(scroll.contentY > 0, "the menu scrolled");
+                // Material's own bar fades 2.45 s after the content stops.
+                wait(3000);
+            }
+            if (data.shown) {
+                tryVerify(() => barShown(bar), 1000, "the bar stands at rest");
+                verify(bar.size < 1, "its handle shorter than its track");
+                compare(bar.mapToItem(menu, bar.width, 0).x, menu.width, "at the window's right edge");
+                compare(bar.height, menu.height);
+            } else {
+                // Longer than Material's bar takes to show itself.
+                wait(500);
+                verify(!bar.visible || (bar.contentItem.opacity === 0 && bar.background.opacity === 0), "no bar");
+            }
         }
 
         function test_contentScrollsOverAFixedBackground() {

@@ -22,6 +22,7 @@
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -43,6 +44,7 @@ struct Shot
     std::string file;
     std::string location;
     int width;
+    // 0: as tall as the screen's whole content, so that nothing of it scrolls.
     int height;
     // Fields, by the names of the screen's table of fields, and the texts
     // typed into them before "Рассчитать"; a name starting with '@' is a
@@ -112,6 +114,8 @@ std::string firstScreenFile(const char* suffix)
 // first four (shotsOfTheirOwn()).
 const std::vector<Shot> menuShots = {
     {"menu.png", "/", 560, 860, {}},
+    // Every button at once: the README's picture (docs/menu.png).
+    {"menu-whole.png", "/", 560, 0, {}},
     {"menu-narrow.png", "/", 400, 700, {}},
     // The further calculations, below the footer.
     {"menu-end.png", "/", 560, 860, {{"$menuButton9", ""}}},
@@ -191,12 +195,27 @@ int main(int argc, char* argv[])
     int failures = 0;
     for (const Shot& shot : all) {
         QMetaObject::invokeMethod(router, "navigateTo", Q_ARG(QString, QStringLiteral("/")));
-        window->resize(shot.width, shot.height);
+        window->resize(shot.width, shot.height > 0 ? shot.height : 860);
         settle(600);
         QMetaObject::invokeMethod(router, "navigateTo",
                                   Q_ARG(QString, QString::fromStdString(shot.location)));
         settle(900);
         QQuickItem* page = currentPage(myApp);
+        if (shot.height == 0) {
+            // The window grows to the content's height; the column, kept clear
+            // of a scroll bar only while there is one, may then lay out
+            // otherwise: measured again until it fits.
+            auto* view = page ? page->findChild<QQuickItem*>(QStringLiteral("scrollView")) : nullptr;
+            const auto beyond = [view] { return view->property("contentHeight").toReal() - view->height(); };
+            for (int i = 0; view && i < 3 && beyond() > 0; ++i) {
+                window->resize(shot.width, window->height() + static_cast<int>(std::ceil(beyond())));
+                settle(300);
+            }
+            if (!view || beyond() > 0) {
+                std::fprintf(stderr, "%s: the screen does not fit its window\n", shot.file.c_str());
+                ++failures;
+            }
+        }
         bool popup = false;
         // A button shown in a state of its own: nothing is calculated.
         QQuickItem* shown = nullptr;

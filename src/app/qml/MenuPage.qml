@@ -14,6 +14,7 @@ ScreenBody {
     columnWidth: Theme.menuColumnWidth
 
     scrollBarAfterFirstFrame: true
+    scrollBarShownAtRest: true
 
     // A digit presses the button of the screen with that key while the menu
     // is shown. Under a calculator the menu holds no focus, so none of its

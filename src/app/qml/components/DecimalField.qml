@@ -42,8 +42,11 @@ TextField {
         implicitHeight: Theme.fieldHeight
         color: "transparent"
         radius: Theme.fieldRadius
-        border.width: 1
-        border.color: field.error ? field.M.Material.color(M.Material.Red) : Theme.black
+        // Focused, the outline takes the accent colour, 2 px, as Material's
+        // TextField draws its focused line; the red of a field that stopped
+        // a calculation wins over it, the field having the focus then too.
+        border.width: field.activeFocus ? 2 : 1
+        border.color: field.error ? field.M.Material.color(M.Material.Red) : field.activeFocus ? field.M.Material.accentColor : Theme.black
     }
 
     onTextChanged: FieldInput.unreadable = false

@@ -26,6 +26,10 @@ FocusScope {
     // loaded and makes it at once; the menu's first frame does without them
     // and asks for it, on the type loader's thread, once that frame is shown.
     property bool scrollBarAfterFirstFrame: false
+    // The scroll bar stands at the right edge at rest, not only while the
+    // content moves, whenever the content runs past the window: on the menu,
+    // whose last buttons would otherwise lie unseen under a window's edge.
+    property bool scrollBarShownAtRest: false
     // (QQuickView in the screen tests, hence no narrower type.)
     readonly property var window: Window.window
 
@@ -41,7 +45,10 @@ FocusScope {
 
     function loadScrollBar() {
         if (scrollBar.status === Loader.Null)
-            scrollBar.setSource("VerticalScrollBar.qml", { flickable: flickable });
+            scrollBar.setSource("VerticalScrollBar.qml", {
+                                    flickable: flickable,
+                                    shownAtRest: Qt.binding(() => body.scrollBarShownAtRest)
+                                });
     }
 
     Loader {
