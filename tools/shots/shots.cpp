@@ -50,7 +50,8 @@ struct Shot
     // nothing is calculated: the shot shows the popup. '~' puts the mouse
     // pointer over a button (by its object name), '_' holds it pressed there
     // and '>' gives it the keyboard's focus: the shot shows that face. '$'
-    // scrolls the screen to the end of the named item, calculating nothing.
+    // scrolls the screen to the end of the named item, calculating nothing;
+    // '%' then scrolls the named sideways view to its right end.
     // '#' right-clicks the named result near its left end for the copy menu,
     // after "Рассчитать" where fields were typed before it.
     std::vector<std::pair<const char*, const char*>> fields;
@@ -153,6 +154,11 @@ const std::vector<Shot> shots = {
      {{"angle", "45"}, {"height", "2"}, {"width", "1.5"}, {"#formulaText", ""}}},
     {"ekvivalentarea-menu.png", "/ekvivalentarea", 560, 860, {{"angle", "45"}, {"!angle", ""}}},
     {"snellius.png", "/snellius", 560, 1900, worked("/snellius")},
+    // The velocity table in narrow windows: at rest, and scrolled to its end.
+    {"snellius-table-400.png", "/snellius", 400, 1000, {{"$velocityTable", ""}}},
+    {"snellius-table-400-end.png", "/snellius", 400, 1000, {{"$velocityTable", ""}, {"%tableView", ""}}},
+    {"snellius-table-320.png", "/snellius", 320, 1000, {{"$velocityTable", ""}}},
+    {"snellius-table-320-end.png", "/snellius", 320, 1000, {{"$velocityTable", ""}, {"%tableView", ""}}},
     // The further calculations.
     {"koordinaty-fresh.png", "/koordinaty", 560, 1000, {}},
     {"koordinaty.png", "/koordinaty", 560, 1000, worked("/koordinaty")},
@@ -310,7 +316,7 @@ int main(int argc, char* argv[])
         bool typed = false;
         QPointF pressedAt;
         for (const auto& [name, text] : shot.fields) {
-            const char kind = std::strchr("@^!~_>$#", name[0]) ? name[0] : ' ';
+            const char kind = std::strchr("@^!~_>$#%", name[0]) ? name[0] : ' ';
             const QString key = QString::fromLatin1(kind == ' ' ? name : name + 1);
             QObject* field = kind == ' ' || kind == '!' ? ekhometron::findField(page, key)
                                                         : ekhometron::findItem(page, key);
@@ -364,6 +370,11 @@ int main(int argc, char* argv[])
                 const qreal end = target->mapToItem(content, QPointF(0, target->height())).y();
                 const qreal most = view->property("contentHeight").toReal() - view->height();
                 view->setProperty("contentY", std::max<qreal>(0, std::min(end + 10 - view->height(), most)));
+            } else if (kind == '%') {
+                scrolled = true;
+                const qreal most =
+                    field->property("contentWidth").toReal() - qobject_cast<QQuickItem*>(field)->width();
+                field->setProperty("contentX", std::max<qreal>(0, most));
             } else {
                 field->setProperty("text", QString::fromUtf8(text));
                 typed = true;
