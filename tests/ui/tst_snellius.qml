@@ -26,13 +26,11 @@ Item {
             }
         }
 
+        // As wide as the test makes it.
         Component {
-            id: narrowScreen
+            id: sizedScreen
 
-            SnelliusPage {
-                width: 400
-                height: root.height
-            }
+            SnelliusPage {}
         }
 
         Component {
@@ -228,11 +226,136 @@ Item {
             compare(table.borderColor, Theme.black);
         }
 
+        // The screen in a window of that width.
+        function pageOfWidth(width) {
+            const page = createTemporaryObject(sizedScreen, root, { width: width, height: 1000 });
+            tryVerify(() => page.visible && page.width > 0);
+            waitForItemPolished(item(page, "column"));
+            return page;
+        }
+
+        // A finger drags the table sideways by `distance` (to the left when
+        // negative), and lets go.
+        function swipe(table, distance) {
+            const view = item(table, "tableView");
+            const y = table.tableHeight / 2;
+            const from = distance < 0 ? table.width - 10 : 10;
+            const touch = touchEvent(view);
+            touch.press(0, view, from, y).commit();
+            // A frame apart, as a finger moves: Flickable follows a drag in time.
+            for (let step = 1; step <= 10; ++step) {
+                wait(16);
+                touch.move(0, view, from + distance * step / 10, y).commit();
+            }
+            touch.release(0, view, from + distance, y).commit();
+            tryVerify(() => !view.moving, 5000, "the table comes to rest");
+        }
+
+        // Where the speeds are wider than the room beside the materials, the
+        // materials stand in place while the speeds scroll under them, the
+        // scroll bar under the speeds shows at rest, and every text can be
+        // read whole: at 320 the longest names take two lines of their row.
+        function test_velocityTableKeepsTheMaterialColumn_data() {
+            return [
+                { tag: "560", width: 560, scrolls: false, twoLines: [] },
+                { tag: "400", width: 400, scrolls: true, twoLines: [] },
+                { tag: "320", width: 320, scrolls: true, twoLines: ["Сталь углеродистая", "Сталь аустенитная", "Титановые сплавы"] }
+            ];
+        }
+
+        function test_velocityTableKeepsTheMaterialColumn(data) {
+            const page = pageOfWidth(data.width);
+            const table = item(page, "velocityTable");
+            const view = item(table, "tableView");
+            const bar = item(table, "tableScrollBar");
+            reveal(page, table);
+            const at = drawn => drawn.mapToItem(table, 0, 0).x;
+            const materials = [item(table, "header0")];
+            for (let r = 0; r < velocityRows.length; ++r)
+                materials.push(item(table, "cell" + r + "_0"));
+            const speeds = c => {
+                const texts = [0, 1, 2].map(l => item(table, "header" + c + "_" + l));
+                for (let r = 0; r < velocityRows.length; ++r)
+                    texts.push(item(table, "cell" + r + "_" + c));
+                return texts;
+            };
+            // The line between the materials and the speeds.
+            const divider = at(item(table, "header1")) - table.columnSpacing / 2;
+            const whole = (text, from, to) => at(text) >= from && at(text) + text.contentWidth <= to
+                && text.contentHeight <= text.height;
+
+            for (const cell of materials.slice(1)) {
+                verify(whole(cell, 0, divider), cell.text + " is whole beside the speeds");
+                compare(cell.lineCount, data.twoLines.includes(cell.text) ? 2 : 1, cell.text);
+                compare(cell.height, table.dataRowHeight, cell.text + " keeps the row's height");
+            }
+            for (const text of speeds(1))
+                verify(whole(text, divider, table.width), text.text + " is whole at first");
+            compare(bar.visible, data.scrolls, "a scroll bar while the table is cut");
+            if (!data.scrolls) {
+                for (const text of speeds(2))
+                    verify(whole(text, divider, table.width), text.text + " is in view");
+                compare(table.height, table.tableHeight, "no room taken for a scroll bar");
+                return;
+            }
+            verify(!whole(item(table, "header2_1"), divider, table.width), "the last speeds are beyond the table at first");
+            tryCompare(bar.contentItem, "opacity", 1, 2000, "the scroll bar shows at rest");
+
+            const materialsAt = materials.map(at);
+            const firstSpeedAt = at(item(table, "cell0_1"));
+            swipe(table, -(table.width - 20));
+            swipe(table, -(table.width - 20));
+            fuzzyCompare(view.contentX, view.contentWidth - view.width, 1, "the speeds scrolled to their end");
+            compare(materials.map(at), materialsAt, "the materials stand in place");
+            verify(at(item(table, "cell0_1")) < firstSpeedAt - 100, "the speeds moved");
+            for (const text of speeds(2))
+                verify(whole(text, divider, table.width), text.text + " is whole at the end");
+            tryCompare(bar.contentItem, "opacity", 1, 2000, "the scroll bar still shows at rest");
+            verify(at(bar) >= divider, "the scroll bar runs under the speeds");
+            verify(at(bar) + bar.width <= table.width);
+
+            // Nothing of the speeds that went under the materials shows
+            // between a material's name and the line after it.
+            const image = grabImage(page);
+            const origin = table.mapToItem(page, 0, 0);
+            for (const cell of materials.slice(1)) {
+                const middle = cell.mapToItem(table, 0, cell.height / 2).y;
+                for (let x = Math.ceil(at(cell) + cell.contentWidth) + 2; x < divider - 2; ++x) {
+                    for (const y of [middle - 4, middle, middle + 4]) {
+                        const c = image.pixel(Math.round(origin.x + x), Math.round(origin.y + y));
+                        verify(c.r > 0.5 || c.g > 0.5 || c.b > 0.5, "clear beside " + cell.text + " at " + x);
+                    }
+                }
+            }
+
+            swipe(table, table.width - 20);
+            swipe(table, table.width - 20);
+            compare(view.contentX, 0, "and back");
+            compare(materials.map(at), materialsAt);
+            compare(at(item(table, "cell0_1")), firstSpeedAt);
+        }
+
         // A screen reader reads one table of seventeen rows under its title,
         // each header as its lines read in turn, and finds every cell where
-        // it is drawn, the table scrolled sideways or not.
-        function test_velocityTableReadsAsATable() {
-            const page = makePage(narrowScreen);
+        // it is drawn, the table scrolled sideways or not: a cell wholly
+        // under the materials, or beyond the table's edge, is hidden.
+        function test_velocityTableReadsAsATable_data() {
+            // Each cell: row, column, whether any of it is in view, and
+            // whether it is what is drawn at its middle.
+            return [
+                { tag: "400 at first", width: 400, end: false,
+                  cells: [[0, 0, true, true], [0, 1, true, true], [0, 2, true, false], [11, 2, true, false], [16, 1, true, true]] },
+                { tag: "400 at the end", width: 400, end: true,
+                  cells: [[0, 0, true, true], [0, 2, true, true], [11, 2, true, true], [16, 1, true, false]] },
+                { tag: "320 at first", width: 320, end: false,
+                  cells: [[0, 0, true, true], [16, 0, true, true], [0, 1, true, true], [0, 2, false, false]] },
+                { tag: "320 at the end", width: 320, end: true,
+                  cells: [[0, 0, true, true], [16, 0, true, true], [0, 1, false, false], [11, 2, true, true]] }
+            ];
+        }
+
+        function test_velocityTableReadsAsATable(data) {
+            const page = pageOfWidth(data.width);
             const table = item(page, "velocityTable");
             const grid = item(table, "tableGrid");
             const view = item(table, "tableView");
@@ -257,25 +380,24 @@ Item {
             const within = (inner, outer) => inner.x >= outer.x - 1 && inner.y >= outer.y - 1
                 && inner.x + inner.width <= outer.x + outer.width + 1
                 && inner.y + inner.height <= outer.y + outer.height + 1;
-            for (const contentX of [0, view.contentWidth - view.width]) {
-                verify(contentX >= 0);
-                view.contentX = contentX;
-                for (const [row, column] of [[0, 0], [0, 2], [11, 2], [16, 1]]) {
-                    const which = "cell " + row + ", " + column + " at " + contentX;
-                    const cell = Accessibility.cellAt(grid, row, column);
-                    compare(cell.name, velocityRows[row][column], which);
-                    compare(cell.headers, read.headers[column], which);
-                    verify(within(placeOf(item(table, "cell" + row + "_" + column)), cell.rect), which);
-                    compare(cell.rect.height, table.dataRowHeight, which);
-                    verify(cell.foundAtItsPlace, which);
-                }
-                const headers = Accessibility.children(grid).slice(0, 3);
-                for (let c = 0; c < 3; ++c) {
-                    verify(within(placeOf(item(table, "header" + c)), headers[c].rect), "header " + c);
-                    compare(headers[c].rect.height, table.headingRowHeight, "header " + c);
-                }
+            view.contentX = data.end ? view.contentWidth - view.width : 0;
+            verify(view.contentX > 0 === data.end);
+            for (const [row, column, shown, foundThere] of data.cells) {
+                const which = "cell " + row + ", " + column;
+                const cell = Accessibility.cellAt(grid, row, column);
+                compare(cell.name, velocityRows[row][column], which);
+                compare(cell.headers, read.headers[column], which);
+                verify(within(placeOf(item(table, "cell" + row + "_" + column)), cell.rect), which);
+                compare(cell.rect.height, table.dataRowHeight, which);
+                compare(cell.invisible, !shown, which + " hidden");
+                compare(cell.foundAtItsPlace, foundThere, which + " found where it is drawn");
             }
-            view.contentX = 0;
+            const headers = Accessibility.children(grid).slice(0, 3);
+            for (let c = 0; c < 3; ++c) {
+                verify(within(placeOf(item(table, "header" + c)), headers[c].rect), "header " + c);
+                compare(headers[c].rect.height, table.headingRowHeight, "header " + c);
+            }
+            compare(headers[0].invisible, false, "the materials' header stays in view");
         }
 
         // Every line of the grid is drawn, one pixel wide: on the screen it is

@@ -53,7 +53,8 @@ struct Shot
     // nothing is calculated: the shot shows the popup. '~' puts the mouse
     // pointer over a button (by its object name), '_' holds it pressed there
     // and '>' gives it the keyboard's focus: the shot shows that face. '$'
-    // scrolls the screen to the end of the named item, calculating nothing.
+    // scrolls the screen to the end of the named item, calculating nothing;
+    // '%' then scrolls the named sideways view to its right end.
     // '#' right-clicks the named result near its left end for the copy menu,
     // after "Рассчитать" where fields were typed before it.
     std::vector<std::pair<const char*, const char*>> fields;
@@ -224,7 +225,7 @@ int main(int argc, char* argv[])
         bool typed = false;
         QPointF pressedAt;
         for (const auto& [name, text] : shot.fields) {
-            const char kind = std::strchr("@^!~_>$#", name[0]) ? name[0] : ' ';
+            const char kind = std::strchr("@^!~_>$#%", name[0]) ? name[0] : ' ';
             const QString key = QString::fromLatin1(kind == ' ' ? name : name + 1);
             QObject* field = kind == ' ' || kind == '!' ? ekhometron::findField(page, key)
                                                         : ekhometron::findItem(page, key);
@@ -278,6 +279,11 @@ int main(int argc, char* argv[])
                 const qreal end = target->mapToItem(content, QPointF(0, target->height())).y();
                 const qreal most = view->property("contentHeight").toReal() - view->height();
                 view->setProperty("contentY", std::max<qreal>(0, std::min(end + 10 - view->height(), most)));
+            } else if (kind == '%') {
+                scrolled = true;
+                const qreal most =
+                    field->property("contentWidth").toReal() - qobject_cast<QQuickItem*>(field)->width();
+                field->setProperty("contentX", std::max<qreal>(0, most));
             } else {
                 field->setProperty("text", QString::fromUtf8(text));
                 typed = true;

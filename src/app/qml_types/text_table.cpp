@@ -65,7 +65,14 @@ public:
     {
         return isHeader() ? QAccessible::ColumnHeader : QAccessible::Cell;
     }
-    QAccessible::State state() const override { return itemState(m_table.data()); }
+    // Hidden, too, where nothing of its column is drawn.
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = itemState(m_table.data());
+        if (isValid() && !m_table->columnShown(m_column))
+            state.invisible = true;
+        return state;
+    }
     void setText(QAccessible::Text, const QString&) override {}
 
     QString text(QAccessible::Text which) const override
@@ -181,19 +188,22 @@ public:
         return static_cast<int>(headers.size()) + asked->row() * columnCount() + asked->column();
     }
 
+    // What is drawn there: where a column in place covers one that has
+    // scrolled under it, the one in place.
     QAccessibleInterface* childAt(int x, int y) const override
     {
         const QPointF point = table()->mapFromGlobal(QPointF(x, y));
-        for (int column = 0; column < columnCount(); ++column)
-            if (!table()->header(column).isEmpty() && table()->headerRect(column).contains(point))
-                return cell(CellAccessible::headerRow, column);
+        const int column = table()->columnAt(point.x());
+        if (column < 0)
+            return nullptr;
+        if (!table()->header(column).isEmpty() && table()->headerRect(column).contains(point))
+            return cell(CellAccessible::headerRow, column);
         const double rowsTop = point.y() - table()->headerHeight();
         if (table()->rowHeight() <= 0 || rowsTop < 0)
             return nullptr;
         const int row = static_cast<int>(std::floor(rowsTop / table()->rowHeight()));
-        for (int column = 0; column < columnCount(); ++column)
-            if (table()->cellRect(row, column).contains(point))
-                return cell(row, column);
+        if (table()->cellRect(row, column).contains(point))
+            return cell(row, column);
         return nullptr;
     }
 
@@ -363,6 +373,22 @@ void TextTable::setName(const QString& name)
     }
 }
 
+void TextTable::setFrozenColumns(int columns)
+{
+    if (m_frozenColumns == columns)
+        return;
+    m_frozenColumns = columns;
+    emit frozenColumnsChanged();
+}
+
+void TextTable::setScrolledBy(int offset)
+{
+    if (m_scrolledBy == offset)
+        return;
+    m_scrolledBy = offset;
+    emit scrolledByChanged();
+}
+
 QString TextTable::cellText(int row, int column) const
 {
     if (row < 0 || row >= m_rowCount || column < 0 || column >= columnCount())
@@ -374,20 +400,59 @@ QRectF TextTable::cellRect(int row, int column) const
 {
     if (row < 0 || row >= m_rowCount || column < 0 || column + 1 >= m_edges.size() || column >= columnCount())
         return {};
-    const int left = m_edges.at(column);
-    return QRectF(left, m_headerHeight + row * m_rowHeight, m_edges.at(column + 1) - left, m_rowHeight);
+    const int width = m_edges.at(column + 1) - m_edges.at(column);
+    return QRectF(drawnLeft(column), m_headerHeight + row * m_rowHeight, width, m_rowHeight);
 }
 
 QRectF TextTable::headerRect(int column) const
 {
     if (column < 0 || column + 1 >= m_edges.size() || column >= columnCount())
         return {};
-    const int left = m_edges.at(column);
-    const int width = m_edges.at(column + 1) - left;
+    const qreal left = drawnLeft(column);
+    const int width = m_edges.at(column + 1) - m_edges.at(column);
     if (m_headerHeight > 0)
         return QRectF(left, 0, width, m_headerHeight);
     // Where the screen writes the columns' names.
     return QRectF(left, -m_rowHeight, width, m_rowHeight);
+}
+
+qreal TextTable::drawnLeft(int column) const
+{
+    return m_edges.at(column) - (column < m_frozenColumns ? 0 : m_scrolledBy);
+}
+
+std::pair<qreal, qreal> TextTable::drawnSpan(int column) const
+{
+    if (column < 0 || column + 1 >= m_edges.size() || column >= columnCount())
+        return {0, 0};
+    const qreal left = drawnLeft(column);
+    qreal from = left;
+    qreal to = left + m_edges.at(column + 1) - m_edges.at(column);
+    // The columns in place cover what scrolls under them.
+    const int frozen = std::min(m_frozenColumns, static_cast<int>(m_edges.size()) - 1);
+    if (column >= frozen && frozen > 0)
+        from = std::max(from, static_cast<qreal>(m_edges.at(frozen)));
+    if (clip()) {
+        from = std::max<qreal>(from, 0);
+        to = std::min(to, width());
+    }
+    return {from, std::max(from, to)};
+}
+
+bool TextTable::columnShown(int column) const
+{
+    const auto [from, to] = drawnSpan(column);
+    return to > from;
+}
+
+int TextTable::columnAt(qreal x) const
+{
+    for (int column = 0; column < columnCount(); ++column) {
+        const auto [from, to] = drawnSpan(column);
+        if (x >= from && x < to)
+            return column;
+    }
+    return -1;
 }
 
 void TextTable::announceNewCells()

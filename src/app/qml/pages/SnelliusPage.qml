@@ -77,6 +77,8 @@ ScreenFrame {
         headers: [["Материал"], ["Скорость", "продольной", "волны, м/с"], ["Скорость", "поперечной", "волны, м/с"]]
         rows: calculator.velocityRows
         name: tableTitle.text
+        // The material stays beside its velocities as they scroll.
+        frozenColumns: 1
         headerFont.italic: true
         headerFont.pixelSize: Theme.velocityHeaderSize
         radius: Theme.velocityTableRadius
