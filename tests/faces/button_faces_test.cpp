@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QQmlApplicationEngine>
+#include <QQmlComponent>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QScopeGuard>
@@ -19,6 +20,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 Q_IMPORT_QML_PLUGIN(EkhometronPlugin)
@@ -50,6 +52,10 @@ private slots:
     void noSeamBetweenDevicePixels();
     void cornersMeetTheirSides_data();
     void cornersMeetTheirSides();
+    void leavesNoTrace_data();
+    void leavesNoTrace();
+    void roundedBoxIsRectangleOnWholePixels_data();
+    void roundedBoxIsRectangleOnWholePixels();
 
 private:
     QQuickItem* button(const char* name) const;
@@ -61,6 +67,9 @@ private:
     // The item's box in the window's device pixels.
     QRectF deviceBox(QQuickItem* item) const;
     void placeAt(QQuickItem* item, QPointF at);
+    // The window with the item made of `qml` (under the module's imports)
+    // shown in it for a moment; null where it cannot be made.
+    QImage drawnAlone(const QString& qml);
 
     QQmlApplicationEngine m_engine;
     QQuickWindow* m_window = nullptr;
@@ -556,6 +565,144 @@ void ButtonFaces::cornersMeetTheirSides()
         QVERIFY2(step.isEmpty(),
                  qPrintable(QStringLiteral("at (%1, %2): %3").arg(box.left()).arg(box.top()).arg(step)));
     }
+}
+
+namespace {
+
+// Where two pictures of the window differ: empty where they do not.
+QString firstDifference(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size())
+        return QStringLiteral("the window changed its size");
+    int count = 0;
+    QPoint first;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            if (a.pixel(x, y) != b.pixel(x, y) && count++ == 0)
+                first = {x, y};
+        }
+    }
+    if (count == 0)
+        return {};
+    return QStringLiteral("%1 pixels differ, the first %2 against %3")
+        .arg(count)
+        .arg(describe(first, a.pixel(first)))
+        .arg(describe(first, b.pixel(first)));
+}
+
+} // namespace
+
+void ButtonFaces::leavesNoTrace_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("change");
+    for (const char* change : {"pressed", "moved", "scaled"}) {
+        QTest::addRow("menu button, %s", change) << QStringLiteral("menu") << QString::fromLatin1(change);
+        QTest::addRow("calculator's button, %s", change)
+            << QStringLiteral("coloured") << QString::fromLatin1(change);
+    }
+}
+
+// A button pressed and let go (its shadow made again for each elevation),
+// or its holder moved by a fraction of a pixel or scaled as a popup grows in,
+// and then put back, leaves the window as it was: the shadow and the face
+// follow every move of the items they lie in, and no piece of them is left
+// behind or drawn elsewhere.
+void ButtonFaces::leavesNoTrace()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, change);
+    QQuickItem* item = button(name.toLatin1().constData());
+    QQuickItem* holder = item->parentItem();
+    const QPointF placed = holder->position();
+    const QImage before = grab();
+    if (change == QLatin1String("pressed")) {
+        const QPoint centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+        QTest::mousePress(m_window, Qt::LeftButton, {}, centre);
+        QTest::qWait(600);
+        grab();
+        QTest::mouseRelease(m_window, Qt::LeftButton, {}, centre);
+        restAll();
+    } else if (change == QLatin1String("moved")) {
+        holder->setPosition(placed + QPointF(0.4, 0.3));
+        grab();
+        holder->setPosition(placed);
+    } else {
+        // Moved while scaled, the button is drawn anew at that scale; the
+        // scale's return alone must draw it anew at its own.
+        const qreal width = holder->width();
+        holder->setScale(0.9);
+        grab();
+        holder->setWidth(width + 2);
+        grab();
+        holder->setWidth(width);
+        grab();
+        holder->setScale(1);
+    }
+    const QString difference = firstDifference(before, grab());
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+}
+
+QImage ButtonFaces::drawnAlone(const QString& qml)
+{
+    QQmlComponent component(&m_engine);
+    component.setData(QStringLiteral("import QtQuick\nimport Ekhometron\n%1").arg(qml).toUtf8(), QUrl());
+    const std::unique_ptr<QObject> made(component.create());
+    auto* item = qobject_cast<QQuickItem*>(made.get());
+    if (!item) {
+        qWarning("%s", qPrintable(component.errorString()));
+        return {};
+    }
+    item->setParentItem(m_window->contentItem());
+    const QImage image = grab();
+    item->setParentItem(nullptr);
+    return image;
+}
+
+void ButtonFaces::roundedBoxIsRectangleOnWholePixels_data()
+{
+    QTest::addColumn<QString>("properties");
+    QTest::addColumn<QString>("border");
+    QTest::addRow("menu button's face") << QStringLiteral("radius: 25; color: \"#E9F7FD\"") << QString();
+    QTest::addRow("calculator's button's face")
+        << QStringLiteral("radius: 2; color: \"#E9F7FD\"") << QString();
+    QTest::addRow("popup's face") << QStringLiteral("radius: 3; color: \"white\"") << QString();
+    QTest::addRow("tint, half faded")
+        << QStringLiteral("radius: 25; color: \"#10000000\"; opacity: 0.5") << QString();
+    QTest::addRow("menu button's focus ring")
+        << QStringLiteral("radius: 25; color: \"transparent\"") << QStringLiteral("2; \"#0562CC\"");
+    QTest::addRow("calculator's button's focus ring")
+        << QStringLiteral("radius: 2; color: \"transparent\"") << QStringLiteral("2; \"#0562CC\"");
+    QTest::addRow("a border wider than the radius")
+        << QStringLiteral("radius: 2; color: \"#E9F7FD\"") << QStringLiteral("3; \"#0562CC\"");
+}
+
+// On whole pixels at 100 % a RoundedBox is the software scene graph's
+// Rectangle, pixel for pixel: what the faces looked like before they were
+// laid on the device pixels, they look like at 100 % still.
+void ButtonFaces::roundedBoxIsRectangleOnWholePixels()
+{
+    QFETCH(QString, properties);
+    QFETCH(QString, border);
+    if (m_window->effectiveDevicePixelRatio() != 1 ||
+        m_window->rendererInterface()->graphicsApi() != QSGRendererInterface::Software)
+        QSKIP("Rectangle is the yardstick on whole pixels and under the software scene graph only");
+    const QString place = QStringLiteral("x: 580; y: 100; width: 200; height: 80; ");
+    const QStringList widthAndColour = border.split(QStringLiteral("; "));
+    const QString rectangleBorder = border.isEmpty() ? QString()
+                                                     : QStringLiteral("; border.width: %1; border.color: %2")
+                                                           .arg(widthAndColour[0], widthAndColour[1]);
+    const QString boxBorder =
+        border.isEmpty()
+            ? QString()
+            : QStringLiteral("; borderWidth: %1; borderColor: %2").arg(widthAndColour[0], widthAndColour[1]);
+    const QImage rectangle =
+        drawnAlone(QStringLiteral("Rectangle { %1%2%3 }").arg(place, properties, rectangleBorder));
+    QVERIFY(!rectangle.isNull());
+    const QImage box = drawnAlone(QStringLiteral("RoundedBox { %1%2%3 }").arg(place, properties, boxBorder));
+    QVERIFY(!box.isNull());
+    const QString difference = firstDifference(rectangle, box);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
 
 int main(int argc, char* argv[])
