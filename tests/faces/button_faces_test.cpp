@@ -10,13 +10,18 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QQmlApplicationEngine>
+#include <QQmlComponent>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
+#include <vector>
 
 Q_IMPORT_QML_PLUGIN(EkhometronPlugin)
 
@@ -43,6 +48,14 @@ private slots:
     void focusRingIsNotTheHover();
     void heldKeyPressesOnce_data();
     void heldKeyPressesOnce();
+    void noSeamBetweenDevicePixels_data();
+    void noSeamBetweenDevicePixels();
+    void cornersMeetTheirSides_data();
+    void cornersMeetTheirSides();
+    void leavesNoTrace_data();
+    void leavesNoTrace();
+    void roundedBoxIsRectangleOnWholePixels_data();
+    void roundedBoxIsRectangleOnWholePixels();
 
 private:
     QQuickItem* button(const char* name) const;
@@ -51,6 +64,12 @@ private:
     // The device pixel that covers the logical point (x, y) of the item.
     QRgb pixel(const QImage& image, QQuickItem* item, qreal x, qreal y) const;
     void restAll();
+    // The item's box in the window's device pixels.
+    QRectF deviceBox(QQuickItem* item) const;
+    void placeAt(QQuickItem* item, QPointF at);
+    // The window with the item made of `qml` (under the module's imports)
+    // shown in it for a moment; null where it cannot be made.
+    QImage drawnAlone(const QString& qml);
 
     QQmlApplicationEngine m_engine;
     QQuickWindow* m_window = nullptr;
@@ -89,6 +108,13 @@ QRgb ButtonFaces::pixel(const QImage& image, QQuickItem* item, qreal x, qreal y)
 {
     const QPointF at = item->mapToScene(QPointF(x, y)) * m_window->effectiveDevicePixelRatio();
     return image.pixel(static_cast<int>(std::floor(at.x())), static_cast<int>(std::floor(at.y())));
+}
+
+QRectF ButtonFaces::deviceBox(QQuickItem* item) const
+{
+    const qreal scale = m_window->effectiveDevicePixelRatio();
+    const QRectF box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    return {box.topLeft() * scale, box.size() * scale};
 }
 
 // Nothing pressed, hovered or focused, and every ink faded.
@@ -286,6 +312,397 @@ void ButtonFaces::heldKeyPressesOnce()
     QVERIFY2(item->property("down").toBool(), "held down, it shows pressed");
     send(QEvent::KeyRelease, false);
     QCOMPARE(clicks.count(), 1);
+}
+
+void ButtonFaces::noSeamBetweenDevicePixels_data()
+{
+    QTest::addColumn<QString>("name");
+    // How far the button's corner lies past the window's device pixels,
+    // right and down, in device pixels.
+    QTest::addColumn<qreal>("shift");
+    const std::pair<const char*, qreal> shifts[] = {
+        {"on the pixels", 0}, {"a quarter off", 0.25}, {"half off", 0.5}, {"three quarters off", 0.75}};
+    for (const auto& [tag, shift] : shifts) {
+        QTest::addRow("menu button, %s", tag) << QStringLiteral("menu") << shift;
+        QTest::addRow("calculator's button, %s", tag) << QStringLiteral("coloured") << shift;
+    }
+}
+
+namespace {
+
+constexpr int (*channels[])(QRgb) = {qRed, qGreen, qBlue};
+
+// Per channel, how far the pixel leaves the straight line through its two
+// neighbours `step` away on either side: a smooth gradient bends little, a
+// seam a pixel wide a lot.
+int bend(const QImage& image, QPoint at, QPoint step)
+{
+    const QRgb before = image.pixel(at - step);
+    const QRgb here = image.pixel(at);
+    const QRgb after = image.pixel(at + step);
+    int worst = 0;
+    for (const auto channel : channels)
+        worst = std::max(worst, std::abs(channel(before) + channel(after) - 2 * channel(here)));
+    return worst;
+}
+
+int difference(QRgb a, QRgb b)
+{
+    int worst = 0;
+    for (const auto channel : channels)
+        worst = std::max(worst, std::abs(channel(a) - channel(b)));
+    return worst;
+}
+
+QString describe(QPoint at, QRgb c)
+{
+    return QStringLiteral("(%1, %2) #%3").arg(at.x()).arg(at.y()).arg(c & 0xFFFFFF, 6, 16, QLatin1Char('0'));
+}
+
+QRect pixelsWithin(qreal left, qreal top, qreal right, qreal bottom)
+{
+    return {QPoint(static_cast<int>(std::ceil(left)), static_cast<int>(std::ceil(top))),
+            QPoint(static_cast<int>(std::ceil(right)) - 1, static_cast<int>(std::ceil(bottom)) - 1)};
+}
+
+// What the seams of the shadow and the face look like in the picture of a
+// button whose box, in device pixels, is `box`: empty where there is none.
+//
+// Lines along the box's sides, through the shadow and a little of the plain
+// window beyond, none of them crossing the face: a gradient there bends at
+// most by a few levels from one pixel to the next. Bands just inside the
+// edge, clear of the rounded corners and of the label: the face's own colour
+// throughout.
+QString seams(const QImage& image, const QRectF& box, qreal radius, qreal scale)
+{
+    const int reach = qRound(30 * scale);
+    const int left = static_cast<int>(std::floor(box.left()));
+    const int top = static_cast<int>(std::floor(box.top()));
+    const int right = static_cast<int>(std::ceil(box.right()));
+    const int bottom = static_cast<int>(std::ceil(box.bottom()));
+    const QRect inside(1, 1, image.width() - 2, image.height() - 2);
+    struct Lines
+    {
+        const char* where;
+        QRect area;
+        QPoint step;
+    };
+    const Lines shadowLines[] = {
+        {"below", QRect(QPoint(left - reach, bottom + 1), QPoint(right + reach, bottom + reach)), {1, 0}},
+        {"above", QRect(QPoint(left - reach, top - reach), QPoint(right + reach, top - 2)), {1, 0}},
+        {"left of", QRect(QPoint(left - reach, top - reach), QPoint(left - 2, bottom + reach)), {0, 1}},
+        {"right of", QRect(QPoint(right + 1, top - reach), QPoint(right + reach, bottom + reach)), {0, 1}},
+    };
+    constexpr int smoothBend = 6;
+    for (const Lines& lines : shadowLines) {
+        const QRect area = lines.area & inside;
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x) {
+                const QPoint at(x, y);
+                const int b = bend(image, at, lines.step);
+                if (b > smoothBend)
+                    return QStringLiteral("the shadow %1 the button bends by %2 at %3, between %4 and %5")
+                        .arg(QLatin1String(lines.where))
+                        .arg(b)
+                        .arg(describe(at, image.pixel(at)))
+                        .arg(describe(at - lines.step, image.pixel(at - lines.step)))
+                        .arg(describe(at + lines.step, image.pixel(at + lines.step)));
+            }
+        }
+    }
+
+    const QRgb face = QColor(0xE9, 0xF7, 0xFD).rgb();
+    const qreal clear = std::max(radius - 3, 3.0) * scale;
+    const qreal near = 3 * scale;
+    const qreal far = 10 * scale;
+    const std::pair<const char*, QRect> faceBands[] = {
+        {"left", pixelsWithin(box.left() + near, box.top() + clear, box.left() + far, box.bottom() - clear)},
+        {"right",
+         pixelsWithin(box.right() - far, box.top() + clear, box.right() - near, box.bottom() - clear)},
+        {"top", pixelsWithin(box.left() + clear, box.top() + near, box.right() - clear, box.top() + far)},
+        {"bottom",
+         pixelsWithin(box.left() + clear, box.bottom() - far, box.right() - clear, box.bottom() - near)},
+    };
+    for (const auto& [where, area] : faceBands) {
+        if (area.isEmpty())
+            return QStringLiteral("no band inside the %1 edge").arg(QLatin1String(where));
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x) {
+                const QRgb drawn = image.pixel(x, y);
+                if (difference(drawn, face) > 2)
+                    return QStringLiteral("inside the face's %1 edge, %2 is not the face's colour")
+                        .arg(QLatin1String(where))
+                        .arg(describe({x, y}, drawn));
+            }
+        }
+    }
+    return {};
+}
+
+// Where each rounded corner of the face in `image` (drawn on black, so that
+// how much of a pixel the face covers is its brightness) runs into the
+// straight sides beside it with a step: empty where none does. Near its end
+// an arc of a circle is nearly straight (over its last 0.3 of the radius it
+// rises by less than 0.32 of a pixel per pixel), so from one column (row)
+// to the next the face covers at most half a pixel more or less of the few
+// pixels across the side there.
+QString steps(const QImage& image, const QRectF& box, qreal radius)
+{
+    const auto covered = [&](int x, int y) {
+        const QRgb c = image.pixel(x, y);
+        return std::clamp((qRed(c) + qGreen(c) + qBlue(c)) / double(0xE9 + 0xF7 + 0xFD), 0.0, 1.0);
+    };
+    const int depth = static_cast<int>(std::ceil(0.05 * radius)) + 3;
+    for (const bool atLeft : {true, false}) {
+        for (const bool atTop : {true, false}) {
+            for (const bool acrossColumns : {true, false}) {
+                // Along the top or bottom side, column by column, or along
+                // the left or right side, row by row.
+                const qreal side =
+                    acrossColumns ? (atTop ? box.top() : box.bottom()) : (atLeft ? box.left() : box.right());
+                const qreal junction = acrossColumns ? (atLeft ? box.left() + radius : box.right() - radius)
+                                                     : (atTop ? box.top() + radius : box.bottom() - radius);
+                const bool cornerBefore = acrossColumns ? atLeft : atTop;
+                // The columns (rows) wholly within that part of the arc, and
+                // the first few of the straight side beside it.
+                const int first = static_cast<int>(std::ceil(junction - (cornerBefore ? 0.3 * radius : 5)));
+                const int last =
+                    static_cast<int>(std::floor(junction + (cornerBefore ? 5 : 0.3 * radius))) - 1;
+                const int edge = static_cast<int>(std::floor(side));
+                double before = 0;
+                for (int p = first; p <= last; ++p) {
+                    double reach = 0;
+                    for (int q = edge - depth; q <= edge + depth; ++q)
+                        reach += acrossColumns ? covered(p, q) : covered(q, p);
+                    if (p > first && std::abs(reach - before) > 0.5)
+                        return QStringLiteral(
+                                   "%1-%2 corner: the rim steps by %3 of a pixel between %4 %5 and %6")
+                            .arg(QLatin1String(atTop ? "top" : "bottom"))
+                            .arg(QLatin1String(atLeft ? "left" : "right"))
+                            .arg(reach - before, 0, 'f', 2)
+                            .arg(QLatin1String(acrossColumns ? "columns" : "rows"))
+                            .arg(p - 1)
+                            .arg(p);
+                    before = reach;
+                }
+            }
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+// Moves the button, through its holder, so that its top-left corner lies at
+// `at` in the window's device pixels, fractions included.
+void ButtonFaces::placeAt(QQuickItem* item, QPointF at)
+{
+    QQuickItem* holder = item->parentItem();
+    const QPointF now = deviceBox(item).topLeft();
+    holder->setPosition(holder->position() + (at - now) / m_window->effectiveDevicePixelRatio());
+}
+
+// Around a button its shadow is a smooth gradient, and within its edge its
+// face is one colour, wherever the button lies on the device pixels: the
+// nine pieces of the shadow's picture meet without a line of lighter or
+// darker pixels between them, and the face's pieces meet without letting
+// the shadow show through. A few places a whole pixel apart, each with the
+// same fraction of a pixel: where two pieces meet on a pixel's centre, which
+// of them takes it turns on the last bit of a sum.
+void ButtonFaces::noSeamBetweenDevicePixels()
+{
+    QFETCH(QString, name);
+    QFETCH(qreal, shift);
+    const qreal scale = m_window->effectiveDevicePixelRatio();
+    QQuickItem* item = button(name.toLatin1().constData());
+    QQuickItem* holder = item->parentItem();
+    const QPointF placed = holder->position();
+    const auto back = qScopeGuard([&] { holder->setPosition(placed); });
+    const qreal radius = item->property("background").value<QQuickItem*>()->property("radius").toReal();
+    const QPointF corner(std::floor(deviceBox(item).left()), std::floor(deviceBox(item).top()));
+    for (int whole = 0; whole < 4; ++whole) {
+        placeAt(item, corner + QPointF(whole + shift, whole + shift));
+        const QRectF box = deviceBox(item);
+        const QString seam = seams(grab(), box, radius, scale);
+        QVERIFY2(seam.isEmpty(),
+                 qPrintable(QStringLiteral("at (%1, %2): %3").arg(box.left()).arg(box.top()).arg(seam)));
+    }
+}
+
+void ButtonFaces::cornersMeetTheirSides_data()
+{
+    noSeamBetweenDevicePixels_data();
+}
+
+// Each rounded corner of the face runs into the straight sides beside it
+// without a step, wherever the button lies on the device pixels. Read on
+// black without the shadow.
+void ButtonFaces::cornersMeetTheirSides()
+{
+    QFETCH(QString, name);
+    QFETCH(qreal, shift);
+    const qreal scale = m_window->effectiveDevicePixelRatio();
+    QQuickItem* item = button(name.toLatin1().constData());
+    QQuickItem* holder = item->parentItem();
+    QQuickItem* shadow = item->findChild<QQuickItem*>(QStringLiteral("shadow"));
+    QVERIFY(shadow);
+    const QPointF placed = holder->position();
+    const QColor windowColor = m_window->color();
+    const auto back = qScopeGuard([&] {
+        holder->setPosition(placed);
+        shadow->setVisible(true);
+        m_window->setColor(windowColor);
+    });
+    shadow->setVisible(false);
+    m_window->setColor(Qt::black);
+    const qreal radius =
+        item->property("background").value<QQuickItem*>()->property("radius").toReal() * scale;
+    const QPointF corner(std::floor(deviceBox(item).left()), std::floor(deviceBox(item).top()));
+    for (int whole = 0; whole < 4; ++whole) {
+        placeAt(item, corner + QPointF(whole + shift, whole + shift));
+        const QRectF box = deviceBox(item);
+        const QString step = steps(grab(), box, radius);
+        QVERIFY2(step.isEmpty(),
+                 qPrintable(QStringLiteral("at (%1, %2): %3").arg(box.left()).arg(box.top()).arg(step)));
+    }
+}
+
+namespace {
+
+// Where two pictures of the window differ: empty where they do not.
+QString firstDifference(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size())
+        return QStringLiteral("the window changed its size");
+    int count = 0;
+    QPoint first;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            if (a.pixel(x, y) != b.pixel(x, y) && count++ == 0)
+                first = {x, y};
+        }
+    }
+    if (count == 0)
+        return {};
+    return QStringLiteral("%1 pixels differ, the first %2 against %3")
+        .arg(count)
+        .arg(describe(first, a.pixel(first)))
+        .arg(describe(first, b.pixel(first)));
+}
+
+} // namespace
+
+void ButtonFaces::leavesNoTrace_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("change");
+    for (const char* change : {"pressed", "moved", "scaled"}) {
+        QTest::addRow("menu button, %s", change) << QStringLiteral("menu") << QString::fromLatin1(change);
+        QTest::addRow("calculator's button, %s", change)
+            << QStringLiteral("coloured") << QString::fromLatin1(change);
+    }
+}
+
+// A button pressed and let go (its shadow made again for each elevation),
+// or its holder moved by a fraction of a pixel or scaled as a popup grows in,
+// and then put back, leaves the window as it was: the shadow and the face
+// follow every move of the items they lie in, and no piece of them is left
+// behind or drawn elsewhere.
+void ButtonFaces::leavesNoTrace()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, change);
+    QQuickItem* item = button(name.toLatin1().constData());
+    QQuickItem* holder = item->parentItem();
+    const QPointF placed = holder->position();
+    const QImage before = grab();
+    if (change == QLatin1String("pressed")) {
+        const QPoint centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+        QTest::mousePress(m_window, Qt::LeftButton, {}, centre);
+        QTest::qWait(600);
+        grab();
+        QTest::mouseRelease(m_window, Qt::LeftButton, {}, centre);
+        restAll();
+    } else if (change == QLatin1String("moved")) {
+        holder->setPosition(placed + QPointF(0.4, 0.3));
+        grab();
+        holder->setPosition(placed);
+    } else {
+        // Moved while scaled, the button is drawn anew at that scale; the
+        // scale's return alone must draw it anew at its own.
+        const qreal width = holder->width();
+        holder->setScale(0.9);
+        grab();
+        holder->setWidth(width + 2);
+        grab();
+        holder->setWidth(width);
+        grab();
+        holder->setScale(1);
+    }
+    const QString difference = firstDifference(before, grab());
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+}
+
+QImage ButtonFaces::drawnAlone(const QString& qml)
+{
+    QQmlComponent component(&m_engine);
+    component.setData(QStringLiteral("import QtQuick\nimport Ekhometron\n%1").arg(qml).toUtf8(), QUrl());
+    const std::unique_ptr<QObject> made(component.create());
+    auto* item = qobject_cast<QQuickItem*>(made.get());
+    if (!item) {
+        qWarning("%s", qPrintable(component.errorString()));
+        return {};
+    }
+    item->setParentItem(m_window->contentItem());
+    const QImage image = grab();
+    item->setParentItem(nullptr);
+    return image;
+}
+
+void ButtonFaces::roundedBoxIsRectangleOnWholePixels_data()
+{
+    QTest::addColumn<QString>("properties");
+    QTest::addColumn<QString>("border");
+    QTest::addRow("menu button's face") << QStringLiteral("radius: 25; color: \"#E9F7FD\"") << QString();
+    QTest::addRow("calculator's button's face")
+        << QStringLiteral("radius: 2; color: \"#E9F7FD\"") << QString();
+    QTest::addRow("popup's face") << QStringLiteral("radius: 3; color: \"white\"") << QString();
+    QTest::addRow("tint, half faded")
+        << QStringLiteral("radius: 25; color: \"#10000000\"; opacity: 0.5") << QString();
+    QTest::addRow("menu button's focus ring")
+        << QStringLiteral("radius: 25; color: \"transparent\"") << QStringLiteral("2; \"#0562CC\"");
+    QTest::addRow("calculator's button's focus ring")
+        << QStringLiteral("radius: 2; color: \"transparent\"") << QStringLiteral("2; \"#0562CC\"");
+    QTest::addRow("a border wider than the radius")
+        << QStringLiteral("radius: 2; color: \"#E9F7FD\"") << QStringLiteral("3; \"#0562CC\"");
+}
+
+// On whole pixels at 100 % a RoundedBox is the software scene graph's
+// Rectangle, pixel for pixel: what the faces looked like before they were
+// laid on the device pixels, they look like at 100 % still.
+void ButtonFaces::roundedBoxIsRectangleOnWholePixels()
+{
+    QFETCH(QString, properties);
+    QFETCH(QString, border);
+    if (m_window->effectiveDevicePixelRatio() != 1 ||
+        m_window->rendererInterface()->graphicsApi() != QSGRendererInterface::Software)
+        QSKIP("Rectangle is the yardstick on whole pixels and under the software scene graph only");
+    const QString place = QStringLiteral("x: 580; y: 100; width: 200; height: 80; ");
+    const QStringList widthAndColour = border.split(QStringLiteral("; "));
+    const QString rectangleBorder = border.isEmpty() ? QString()
+                                                     : QStringLiteral("; border.width: %1; border.color: %2")
+                                                           .arg(widthAndColour[0], widthAndColour[1]);
+    const QString boxBorder =
+        border.isEmpty()
+            ? QString()
+            : QStringLiteral("; borderWidth: %1; borderColor: %2").arg(widthAndColour[0], widthAndColour[1]);
+    const QImage rectangle =
+        drawnAlone(QStringLiteral("Rectangle { %1%2%3 }").arg(place, properties, rectangleBorder));
+    QVERIFY(!rectangle.isNull());
+    const QImage box = drawnAlone(QStringLiteral("RoundedBox { %1%2%3 }").arg(place, properties, boxBorder));
+    QVERIFY(!box.isNull());
+    const QString difference = firstDifference(rectangle, box);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
 
 int main(int argc, char* argv[])

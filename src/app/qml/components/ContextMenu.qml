@@ -8,7 +8,7 @@ import Ekhometron
 Menu {
     id: menu
 
-    background: Rectangle {
+    background: RoundedBox {
         implicitWidth: 200
         implicitHeight: menu.M.Material.menuItemHeight
         radius: 3

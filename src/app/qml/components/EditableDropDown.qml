@@ -308,7 +308,7 @@ Item {
         margins: 0
 
         // Material's popup face, its shadow drawn as every scene graph can.
-        background: Rectangle {
+        background: RoundedBox {
             radius: 2
             color: list.M.Material.dialogColor
 

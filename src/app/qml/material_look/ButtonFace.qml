@@ -9,8 +9,11 @@ import Ekhometron
 // pointer's tint. A disabled face is Material's grey, without shadow, ink
 // or ring. It is plain Qt Quick, so that the menu's buttons are drawn
 // before Qt Quick Controls have loaded, and its colours are Theme's, so that
-// both kinds of button look alike in every state.
-Rectangle {
+// both kinds of button look alike in every state. The face, the ring and
+// the tint are RoundedBoxes, on the window's device pixels as the shadow is,
+// so that at 125 % and 150 % the shadow does not show between their pieces
+// or beside their corners.
+RoundedBox {
     id: face
 
     // What the button is doing: held (where the press landed, in the face's
@@ -47,13 +50,13 @@ Rectangle {
         active: face.enabled && (face.down || face.hovered)
         color: Theme.ink
     }
-    Rectangle {
+    RoundedBox {
         objectName: "focusRing"
         anchors.fill: parent
         radius: face.radius
         color: "transparent"
-        border.width: Theme.focusRingWidth
-        border.color: Theme.blue
+        borderWidth: Theme.focusRingWidth
+        borderColor: Theme.blue
         visible: face.enabled && face.visualFocus
     }
 }

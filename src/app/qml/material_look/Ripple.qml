@@ -88,7 +88,7 @@ Item {
                 onFinished: inkItem.wave = waveComponent.createObject(inkItem, { owner: inkItem.owner, ink: inkItem })
             }
 
-            Rectangle {
+            RoundedBox {
                 id: tint
 
                 objectName: "tint"

@@ -1,19 +1,19 @@
 #pragma once
 
-#include <QQuickItem>
-#include <QtQml/qqmlregistration.h>
+#include "nine_patch_item.h"
 
-#include <array>
+#include <QtQml/qqmlregistration.h>
 
 namespace ekhometron {
 
 // Material's elevation shadow of the rounded box the item covers (anchor it
 // to fill the box and put it beneath: z below the box's face). The picture is
-// box_shadow's, computed in the window's device pixels and drawn as nine
-// image nodes, which both scene graphs draw alike and which keep its rim as
+// box_shadow's, computed in the window's device pixels and laid on them as a
+// nine-patch, which both scene graphs draw alike and which keeps its rim as
 // sharp as the rest of the screen at every scale. An elevation between two
-// whole ones (while it animates) lies between the table's two rows.
-class ElevationShadow : public QQuickItem
+// whole ones (while it animates) lies between the table's two rows. (The
+// base is named in full, so that QML's type registrar finds it.)
+class ElevationShadow : public ekhometron::NinePatchItem
 {
     Q_OBJECT
     QML_ELEMENT
@@ -33,13 +33,22 @@ signals:
     void radiusChanged();
 
 protected:
-    QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
-    void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
-    void itemChange(ItemChange change, const ItemChangeData& data) override;
+    std::optional<Picture> picture(QSize box, qreal scale, bool required) override;
 
 private:
+    // What the last picture was made for.
+    struct Key
+    {
+        int width = 0;
+        int height = 0;
+        double radius = 0;
+        double elevation = 0;
+        bool operator==(const Key&) const = default;
+    };
+
     qreal m_elevation = 0;
     qreal m_radius = 0;
+    Key m_made;
 };
 
 } // namespace ekhometron
