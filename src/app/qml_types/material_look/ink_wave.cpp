@@ -1,5 +1,7 @@
 #include "ink_wave.h"
 
+#include "assign.h"
+
 #include <QPainter>
 #include <QPainterPath>
 
@@ -23,18 +25,6 @@ void InkWave::paint(QPainter* painter)
     painter->setRenderHint(QPainter::Antialiasing);
     painter->fillPath(box.intersected(circle), m_color);
 }
-
-namespace {
-
-template <typename T> bool assign(T& member, const T& value)
-{
-    if (member == value)
-        return false;
-    member = value;
-    return true;
-}
-
-} // namespace
 
 // Every change repaints: the circle grows frame by frame while it is shown.
 void InkWave::setColor(const QColor& color)

@@ -1,5 +1,7 @@
 #include "rounded_box.h"
 
+#include "assign.h"
+
 #include <QPainter>
 
 #include <algorithm>
@@ -13,14 +15,6 @@ RoundedBox::RoundedBox(QQuickItem* parent)
 }
 
 namespace {
-
-template <typename T> bool assign(T& member, const T& value)
-{
-    if (member == value)
-        return false;
-    member = value;
-    return true;
-}
 
 // Along one axis of a box `size` pixels long with corners `corner` pixels
 // each: the picture's length and its borders. Where the box is longer than
