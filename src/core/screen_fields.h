@@ -86,18 +86,15 @@ template <typename State>
 [[nodiscard]] bool parseField(const State& state, const ScreenField<State>& field, FieldValue& into)
 {
     const std::string& text = state.*field.text;
-    if (std::holds_alternative<double State::*>(field.value)) {
-        const std::optional<double> value = parseDecimal(text);
-        if (value)
-            into = *value;
-        return value.has_value();
-    }
-    if (std::holds_alternative<std::int64_t State::*>(field.value)) {
-        const std::optional<std::int64_t> value = parseWhole(text);
-        if (value)
-            into = *value;
-        return value.has_value();
-    }
+    const auto keep = [&into](const auto& parsed) {
+        if (parsed)
+            into = *parsed;
+        return parsed.has_value();
+    };
+    if (std::holds_alternative<double State::*>(field.value))
+        return keep(parseDecimal(text));
+    if (std::holds_alternative<std::int64_t State::*>(field.value))
+        return keep(parseWhole(text));
     const auto chosen = std::get<typename ScreenField<State>::Chosen>(field.value);
     return !chosen.made || chosen.made(state);
 }
