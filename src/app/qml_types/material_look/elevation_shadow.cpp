@@ -1,6 +1,7 @@
 #include "elevation_shadow.h"
 
 #include "box_shadow.h"
+#include "recent_pictures.h"
 
 #include <cmath>
 
@@ -51,26 +52,30 @@ void ElevationShadow::setRadius(qreal radius)
 // The picture is made for the item's size in device pixels, rounded, rather
 // than for the box as it lies on the pixels, which is a pixel larger or
 // smaller as the item moves by fractions of one: a scrolled menu would make
-// its shadows again frame by frame. Along an axis too short for drawShadow
-// to leave rows (columns) out, the middle one is then drawn twice or not at
-// all: the middle of a side, where the shadow changes least.
+// its shadows again frame by frame. Items of one size and elevation share
+// one picture. Along an axis too short for drawShadow to leave rows
+// (columns) out, the middle one is then drawn twice or not at all: the
+// middle of a side, where the shadow changes least.
 std::optional<NinePatchItem::Picture> ElevationShadow::picture(QSize, qreal scale, bool required)
 {
     const Key key{static_cast<int>(std::lround(width() * scale)),
-                  static_cast<int>(std::lround(height() * scale)), m_radius * scale, m_elevation};
+                  static_cast<int>(std::lround(height() * scale)), m_radius * scale, m_elevation, scale};
     if (!required && key == m_made)
         return std::nullopt;
     m_made = key;
     if (key.width <= 0 || key.height <= 0 || m_elevation <= 0)
         return Picture{};
-    const Shadow layers = scaledShadow(materialShadow(m_elevation), scale);
-    const int margin = shadowMargin(key.radius, layers);
-    const ShadowPicture shadow = drawShadow(key.width, key.height, key.radius, layers, margin);
-    // The nine-patch of drawShadow: the middle pixel of each axis stretched.
-    const int left = (shadow.width - 1) / 2;
-    const int top = (shadow.height - 1) / 2;
-    return Picture{pictureImage(shadow), margin,
-                   QMargins(left, top, shadow.width - 1 - left, shadow.height - 1 - top)};
+    thread_local RecentPictures<Key, Picture> made;
+    return made.get(key, [&] {
+        const Shadow layers = scaledShadow(materialShadow(key.elevation), key.scale);
+        const int margin = shadowMargin(key.radius, layers);
+        const ShadowPicture shadow = drawShadow(key.width, key.height, key.radius, layers, margin);
+        // The nine-patch of drawShadow: the middle pixel of each axis stretched.
+        const int left = (shadow.width - 1) / 2;
+        const int top = (shadow.height - 1) / 2;
+        return Picture{pictureImage(shadow), margin,
+                       QMargins(left, top, shadow.width - 1 - left, shadow.height - 1 - top)};
+    });
 }
 
 } // namespace ekhometron

@@ -43,6 +43,7 @@ private:
         int height = 0;
         double radius = 0;
         double elevation = 0;
+        double scale = 1;
         bool operator==(const Key&) const = default;
     };
 

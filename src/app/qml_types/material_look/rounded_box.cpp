@@ -1,6 +1,7 @@
 #include "rounded_box.h"
 
 #include "assign.h"
+#include "recent_pictures.h"
 
 #include <QPainter>
 
@@ -74,7 +75,7 @@ void RoundedBox::setBorderColor(const QColor& color)
 // The picture is the box drawn as Rectangle draws its corners: the border's
 // rounded shape in its colour, the inside's within it in the box's colour,
 // both antialiased and written as they are, not blended, so that a
-// transparent inside leaves a ring.
+// transparent inside leaves a ring. Boxes drawn alike share one picture.
 std::optional<NinePatchItem::Picture> RoundedBox::picture(QSize box, qreal scale, bool required)
 {
     const double half = std::min(box.width(), box.height()) / 2.0;
@@ -85,33 +86,36 @@ std::optional<NinePatchItem::Picture> RoundedBox::picture(QSize box, qreal scale
     const Axis down = axisOf(box.height(), corner);
     // A picture with a single pixel between its corners serves every length.
     const Key key{QSize(across.kept ? box.width() : 0, down.kept ? box.height() : 0), radius, border,
-                  m_color.rgba(), m_borderColor.rgba()};
+                  quint64(m_color.rgba64()), quint64(m_borderColor.rgba64())};
     if (!required && key == m_made)
         return std::nullopt;
     m_made = key;
 
-    QImage image(across.length, down.length, QImage::Format_ARGB32_Premultiplied);
-    if (image.isNull())
-        return Picture{};
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.setPen(Qt::NoPen);
-    const QRectF whole(0, 0, across.length, down.length);
-    if (border > 0) {
-        painter.setBrush(m_borderColor);
-        painter.drawRoundedRect(whole, radius, radius);
-        const double inner = std::max(0.0, radius - border);
-        painter.setBrush(m_color);
-        painter.drawRoundedRect(whole.marginsRemoved(QMarginsF(border, border, border, border)), inner,
-                                inner);
-    } else {
-        painter.setBrush(m_color);
-        painter.drawRoundedRect(whole, radius, radius);
-    }
-    painter.end();
-    return Picture{image, 0, QMargins(across.before, down.before, across.after, down.after)};
+    thread_local RecentPictures<Key, Picture> made;
+    return made.get(key, [&] {
+        QImage image(across.length, down.length, QImage::Format_ARGB32_Premultiplied);
+        if (image.isNull())
+            return Picture{};
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.setPen(Qt::NoPen);
+        const QRectF whole(0, 0, across.length, down.length);
+        if (border > 0) {
+            painter.setBrush(m_borderColor);
+            painter.drawRoundedRect(whole, radius, radius);
+            const double inner = std::max(0.0, radius - border);
+            painter.setBrush(m_color);
+            painter.drawRoundedRect(whole.marginsRemoved(QMarginsF(border, border, border, border)), inner,
+                                    inner);
+        } else {
+            painter.setBrush(m_color);
+            painter.drawRoundedRect(whole, radius, radius);
+        }
+        painter.end();
+        return Picture{image, 0, QMargins(across.before, down.before, across.after, down.after)};
+    });
 }
 
 } // namespace ekhometron

@@ -51,8 +51,9 @@ private:
         QSize size;
         double radius = 0;
         double border = 0;
-        QRgb color = 0;
-        QRgb borderColor = 0;
+        // At the 16 bits a channel that QPainter fills with.
+        quint64 color = 0;
+        quint64 borderColor = 0;
         bool operator==(const Key&) const = default;
     };
 
