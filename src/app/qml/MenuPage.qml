@@ -6,6 +6,7 @@ import Ekhometron
 // the list of screens. Its first frame needs nothing of Qt Quick Controls;
 // they load right after it, on the type loader's thread, with the menu's
 // scroll bar, so that the first calculator opens as quickly as the later ones.
+// The buttons below the fold are made right after that frame too.
 ScreenBody {
     id: menu
 
@@ -15,6 +16,14 @@ ScreenBody {
 
     scrollBarAfterFirstFrame: true
     scrollBarShownAtRest: true
+
+    // The further calculations' buttons lie below the fold: they are made
+    // right after the first frame, or before it where the window is tall
+    // enough to show them.
+    property bool furtherMade: false
+    readonly property bool furtherInView: extraHeading.y + extraHeading.height + Theme.closeGap
+                                          < flickable.contentY + flickable.height
+    onAfterFirstFrame: furtherMade = true
 
     // A digit presses the button of the screen with that key while the menu
     // is shown. Under a calculator the menu holds no focus, so none of its
@@ -106,6 +115,8 @@ ScreenBody {
     }
     Gap {}
     HeadingText {
+        id: extraHeading
+
         objectName: "extraHeading"
         text: "Дополнительные расчёты"
     }
@@ -113,7 +124,7 @@ ScreenBody {
         size: Theme.closeGap
     }
     Repeater {
-        model: Screens.inSection("further")
+        model: menu.furtherMade || menu.furtherInView ? Screens.inSection("further") : []
         delegate: Entry {}
     }
 }

@@ -38,8 +38,13 @@ FocusScope {
             window.frameSwapped.connect(body, firstFrameShown);
     }
 
+    // The window has shown its first frame (asked for by
+    // scrollBarAfterFirstFrame): what that frame did without is made now.
+    signal afterFirstFrame
+
     function firstFrameShown() {
         window.frameSwapped.disconnect(body, firstFrameShown);
+        afterFirstFrame();
         loadScrollBar();
     }
 
