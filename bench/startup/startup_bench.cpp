@@ -6,12 +6,14 @@
 // whatever else the machine is doing; each figure is the median of its runs.
 //
 //   startup_bench [--runs N] [--settle MS] [--check] [--reference NAME]
-//                 [--memory-limit MIB] NAME=COMMAND...
+//                 [--ratio R] [--peer NAME]... [--memory-limit MIB] NAME=COMMAND...
 //
 // COMMAND is a program and its arguments, split at blanks. A NAME with a
-// leading '+' is a subject: its first paint is compared with the reference's
-// (default speedcrunch; goal at most 0.85 of it) and its resident memory with
-// the limit (default 64 MiB); with --check a missed goal fails the run.
+// leading '+' is a subject. Its goals: a first paint at most R times the
+// reference's (default bare-quick-window, 1.25), earlier than each peer's
+// (default speedcrunch and galculator), and resident memory within the limit
+// (default 48 MiB); with --check a missed goal fails the run. A goal whose
+// program is not in the run is left out.
 //
 // The first paint is the first Damage event of the window after its map:
 // the X server reports every drawing into a window, however the client
@@ -253,8 +255,8 @@ std::vector<std::string> splitBlanks(const std::string& text)
 int usage(const char* self)
 {
     std::fprintf(stderr,
-                 "usage: %s [--runs N] [--settle MS] [--check] [--reference NAME] [--memory-limit MIB] "
-                 "NAME=COMMAND...\n",
+                 "usage: %s [--runs N] [--settle MS] [--check] [--reference NAME] [--ratio R] [--peer NAME]... "
+                 "[--memory-limit MIB] NAME=COMMAND...\n",
                  self);
     return 2;
 }
@@ -266,8 +268,10 @@ int main(int argc, char* argv[])
     int runs = 12;
     int settleMs = 1000;
     bool check = false;
-    std::string reference = "speedcrunch";
-    double memoryLimit = 64;
+    std::string reference = "bare-quick-window";
+    double ratioLimit = 1.25;
+    std::vector<std::string> peers;
+    double memoryLimit = 48;
     std::vector<Program> programs;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -282,6 +286,10 @@ int main(int argc, char* argv[])
             settleMs = std::max(0, std::atoi(argv[++i]));
         } else if (arg == "--reference" && hasValue) {
             reference = argv[++i];
+        } else if (arg == "--ratio" && hasValue) {
+            ratioLimit = std::atof(argv[++i]);
+        } else if (arg == "--peer" && hasValue) {
+            peers.emplace_back(argv[++i]);
         } else if (arg == "--memory-limit" && hasValue) {
             memoryLimit = std::atof(argv[++i]);
         } else if (arg == "--check") {
@@ -301,6 +309,8 @@ int main(int argc, char* argv[])
     }
     if (programs.empty())
         return usage(argv[0]);
+    if (peers.empty())
+        peers = {"speedcrunch", "galculator"};
 
     Watcher watcher;
     if (!watcher.connect()) {
@@ -356,9 +366,18 @@ int main(int argc, char* argv[])
         const double resident = median(results[p].resident);
         if (ref != paintOf.end()) {
             const double ratio = painted / ref->second;
-            const bool met = ratio <= 0.85;
-            std::printf("%s: first paint %.2f of %s's (goal: at most 0.85): %s\n", programs[p].name.c_str(),
-                        ratio, reference.c_str(), met ? "met" : "MISSED");
+            const bool met = ratio <= ratioLimit;
+            std::printf("%s: first paint %.2f times %s's (goal: at most %.2f): %s\n", programs[p].name.c_str(),
+                        ratio, reference.c_str(), ratioLimit, met ? "met" : "MISSED");
+            missed += met ? 0 : 1;
+        }
+        for (const std::string& peer : peers) {
+            const auto other = paintOf.find(peer);
+            if (other == paintOf.end())
+                continue;
+            const bool met = painted < other->second;
+            std::printf("%s: first paint %.1f ms against %s's %.1f ms (goal: earlier): %s\n",
+                        programs[p].name.c_str(), painted, peer.c_str(), other->second, met ? "met" : "MISSED");
             missed += met ? 0 : 1;
         }
         const bool met = resident <= memoryLimit;

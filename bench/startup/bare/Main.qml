@@ -1,8 +1,8 @@
 import QtQuick
-import QtQuick.Controls
 
-// The yardstick for start-up: one text and one Material button.
-ApplicationWindow {
+// The yardstick for start-up: a plain Qt Quick window of the program's size
+// with one bold text and one rounded rectangle, nothing of Qt Quick Controls.
+Window {
     title: "Эхометрон"
     width: 560
     height: 860
@@ -10,12 +10,18 @@ ApplicationWindow {
 
     Column {
         anchors.centerIn: parent
+        spacing: 8
 
         Text {
             text: "Эхометрон "
+            font.bold: true
+            font.pixelSize: 24
         }
-        Button {
-            text: "Рассчитать"
+        Rectangle {
+            width: 160
+            height: 36
+            radius: 4
+            color: "#e0e0e0"
         }
     }
 }
