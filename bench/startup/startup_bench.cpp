@@ -254,10 +254,11 @@ std::vector<std::string> splitBlanks(const std::string& text)
 
 int usage(const char* self)
 {
-    std::fprintf(stderr,
-                 "usage: %s [--runs N] [--settle MS] [--check] [--reference NAME] [--ratio R] [--peer NAME]... "
-                 "[--memory-limit MIB] NAME=COMMAND...\n",
-                 self);
+    std::fprintf(
+        stderr,
+        "usage: %s [--runs N] [--settle MS] [--check] [--reference NAME] [--ratio R] [--peer NAME]... "
+        "[--memory-limit MIB] NAME=COMMAND...\n",
+        self);
     return 2;
 }
 
@@ -367,8 +368,9 @@ int main(int argc, char* argv[])
         if (ref != paintOf.end()) {
             const double ratio = painted / ref->second;
             const bool met = ratio <= ratioLimit;
-            std::printf("%s: first paint %.2f times %s's (goal: at most %.2f): %s\n", programs[p].name.c_str(),
-                        ratio, reference.c_str(), ratioLimit, met ? "met" : "MISSED");
+            std::printf("%s: first paint %.2f times %s's (goal: at most %.2f): %s\n",
+                        programs[p].name.c_str(), ratio, reference.c_str(), ratioLimit,
+                        met ? "met" : "MISSED");
             missed += met ? 0 : 1;
         }
         for (const std::string& peer : peers) {
@@ -377,7 +379,8 @@ int main(int argc, char* argv[])
                 continue;
             const bool met = painted < other->second;
             std::printf("%s: first paint %.1f ms against %s's %.1f ms (goal: earlier): %s\n",
-                        programs[p].name.c_str(), painted, peer.c_str(), other->second, met ? "met" : "MISSED");
+                        programs[p].name.c_str(), painted, peer.c_str(), other->second,
+                        met ? "met" : "MISSED");
             missed += met ? 0 : 1;
         }
         const bool met = resident <= memoryLimit;

@@ -19,8 +19,9 @@ public:
     // The picture made for `key`, made by `make()` when none is kept.
     template <typename Make> Picture get(const Key& key, Make make)
     {
-        const auto found = std::find_if(m_kept.begin(), m_kept.end(),
-                                        [&](const std::pair<Key, Picture>& kept) { return kept.first == key; });
+        const auto found =
+            std::find_if(m_kept.begin(), m_kept.end(),
+                         [&](const std::pair<Key, Picture>& kept) { return kept.first == key; });
         if (found != m_kept.end()) {
             // The newest stands first; what goes is the oldest.
             std::rotate(m_kept.begin(), found, found + 1);
