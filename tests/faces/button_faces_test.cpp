@@ -56,6 +56,8 @@ private slots:
     void leavesNoTrace();
     void roundedBoxIsRectangleOnWholePixels_data();
     void roundedBoxIsRectangleOnWholePixels();
+    void sharedPicturesKeepEachItemsLook_data();
+    void sharedPicturesKeepEachItemsLook();
 
 private:
     QQuickItem* button(const char* name) const;
@@ -703,6 +705,50 @@ void ButtonFaces::roundedBoxIsRectangleOnWholePixels()
     QVERIFY(!box.isNull());
     const QString difference = firstDifference(rectangle, box);
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
+}
+
+void ButtonFaces::sharedPicturesKeepEachItemsLook_data()
+{
+    QTest::addColumn<QStringList>("items");
+    QTest::addRow("faces of one size") << QStringList{
+        QStringLiteral("RoundedBox { radius: 20; color: \"#E9F7FD\" }"),
+        QStringLiteral("RoundedBox { radius: 20; color: \"#0562CC\" }"),
+        QStringLiteral(
+            "RoundedBox { radius: 20; color: \"transparent\"; borderWidth: 2; borderColor: \"#0562CC\" }"),
+    };
+    QTest::addRow("shadows of one size") << QStringList{
+        QStringLiteral("ElevationShadow { radius: 20; elevation: 2 }"),
+        QStringLiteral("ElevationShadow { radius: 20; elevation: 8 }"),
+        QStringLiteral("ElevationShadow { radius: 4; elevation: 2 }"),
+    };
+}
+
+// Items of one size share a picture where they are drawn alike; a few of
+// one size that differ in colour, border, radius or elevation, drawn in the
+// window together, each keep their own look: no two of them look the same.
+void ButtonFaces::sharedPicturesKeepEachItemsLook()
+{
+    QFETCH(QStringList, items);
+    QStringList placed;
+    for (int i = 0; i < items.size(); ++i) {
+        placed << QStringLiteral("Item { x: 580; y: %1; width: 200; height: 40; %2 }")
+                      .arg(20 + 100 * i)
+                      .arg(QString(items[i]).replace(QLatin1String("{ "),
+                                                     QLatin1String("{ anchors.fill: parent; ")));
+    }
+    const QImage together = drawnAlone(QStringLiteral("Item { %1 }").arg(placed.join(QLatin1Char(' '))));
+    QVERIFY(!together.isNull());
+    // Each box and a band around it, short of where the next one's shadow
+    // reaches.
+    const qreal scale = m_window->effectiveDevicePixelRatio();
+    const auto band = [&](int i) {
+        return together.copy(
+            QRectF(QPointF(574, 14 + 100 * i) * scale, QSizeF(212, 60) * scale).toAlignedRect());
+    };
+    for (int i = 0; i < items.size(); ++i) {
+        for (int j = i + 1; j < items.size(); ++j)
+            QVERIFY2(band(i) != band(j), qPrintable(items[i] + QLatin1String(" looks as ") + items[j]));
+    }
 }
 
 int main(int argc, char* argv[])
