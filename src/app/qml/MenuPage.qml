@@ -17,6 +17,9 @@ ScreenBody {
     scrollBarAfterFirstFrame: true
     scrollBarShownAtRest: true
 
+    // The logo is there to be drawn, or failed to be.
+    readonly property bool logoDecoded: logo.status !== Image.Loading
+
     // The further calculations' buttons lie below the fold: they are made
     // right after the first frame, or before it where the window is tall
     // enough to show them.
@@ -70,9 +73,14 @@ ScreenBody {
         implicitHeight: 200
 
         Image {
+            id: logo
+
             objectName: "logo"
             anchors.fill: parent
             source: Theme.logoImage
+            // Decoded on Qt Quick's image thread beside the background, while
+            // the menu is built (the window waits for both: logoDecoded).
+            asynchronous: true
             // Drawn at its own size, scaled down only when larger than the box.
             fillMode: implicitWidth > width || implicitHeight > height ? Image.PreserveAspectFit : Image.Pad
             Accessible.role: Accessible.Graphic
