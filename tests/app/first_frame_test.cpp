@@ -1,8 +1,10 @@
 // The menu's first frame needs nothing of Qt Quick Controls: the program
 // draws it before their libraries are loaded, and loads them right after it,
-// with the menu's scroll bar, so that the first calculator opens at once.
-// The window is loaded as the program loads it, so this is its start-up.
+// with the menu's scroll bar, so that the first calculator opens at once;
+// the buttons below the fold come right after it too. The window is loaded
+// as the program loads it, so this is its start-up.
 #include "app_setup.h"
+#include "screens.h"
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
@@ -30,6 +32,15 @@ bool loaded(const char* name)
 
 constexpr const char* controls = "libQt6QuickTemplates2";
 
+// The menu's buttons under the item, however deep.
+int menuButtons(const QQuickItem* item)
+{
+    int count = item->objectName().startsWith(QLatin1String("menuButton")) ? 1 : 0;
+    for (const QQuickItem* child : item->childItems())
+        count += menuButtons(child);
+    return count;
+}
+
 } // namespace
 
 class FirstFrame : public QObject
@@ -52,6 +63,7 @@ private slots:
         std::atomic<int> frames = 0;
         std::atomic<bool> controlsAtFirstFrame = true;
         std::atomic<bool> iconAtFirstFrame = true;
+        std::atomic<int> buttonsAtFirstFrame = 0;
         // Read as the first frame is drawn, before it is shown: once shown,
         // the menu's own hook starts loading Controls on the loader's thread,
         // which may win against any later look.
@@ -60,10 +72,11 @@ private slots:
             QVERIFY(window);
             QObject::connect(
                 window, &QQuickWindow::afterRendering, this,
-                [&] {
+                [&, window] {
                     if (frames++ == 0) {
                         controlsAtFirstFrame = loaded(controls);
                         iconAtFirstFrame = !QGuiApplication::windowIcon().isNull();
+                        buttonsAtFirstFrame = menuButtons(window->contentItem());
                     }
                 },
                 Qt::DirectConnection);
@@ -85,6 +98,12 @@ private slots:
         auto* bar = scrollBar->property("item").value<QQuickItem*>();
         QVERIFY(bar);
         QCOMPARE(bar->parentItem()->objectName(), QStringLiteral("scrollView"));
+
+        // The window's own size shows the six and the footer: the further
+        // calculations' buttons, below it, are made after the first frame.
+        auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().first());
+        QCOMPARE(buttonsAtFirstFrame.load(), ekhometron::Screens::inSection(QStringLiteral("main")).size());
+        QTRY_COMPARE(menuButtons(window->contentItem()), ekhometron::Screens::all().size());
     }
 };
 

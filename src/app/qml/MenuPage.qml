@@ -81,8 +81,11 @@ ScreenBody {
             // Decoded on Qt Quick's image thread beside the background, while
             // the menu is built (the window waits for both: logoDecoded).
             asynchronous: true
-            // Drawn at its own size, scaled down only when larger than the box.
-            fillMode: implicitWidth > width || implicitHeight > height ? Image.PreserveAspectFit : Image.Pad
+            // Drawn at its own size, scaled down only when larger than the box
+            // (one not laid out yet, of no width, pads: the picture may come
+            // before the layout, and fitting it to nothing loops).
+            fillMode: width > 0 && (implicitWidth > width || implicitHeight > height) ? Image.PreserveAspectFit
+                                                                                      : Image.Pad
             Accessible.role: Accessible.Graphic
             Accessible.name: "Логотип Эхометрона"
         }

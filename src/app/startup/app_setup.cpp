@@ -73,7 +73,22 @@ void loadMainWindow(QQmlApplicationEngine& engine, bool inWindowKeyboard)
     // load() then takes the types it has read.
     const QQmlComponent ahead(&engine, url, QQmlComponent::Asynchronous);
     static_cast<void>(QFontDatabase::families());
+    // The menu's pictures, asked for now, are decoded on Qt Quick's image
+    // thread while the menu is built; kept until the first frame has them.
+    QQmlComponent early(&engine, QUrl(QStringLiteral("qrc:/qt/qml/Ekhometron/first_frame/EarlyPictures.qml")));
+    QObject* const pictures = early.create();
     engine.load(url);
+    if (!pictures)
+        return;
+    const QList<QObject*> roots = engine.rootObjects();
+    auto* const window = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(roots.constFirst());
+    if (!window) {
+        delete pictures;
+        return;
+    }
+    pictures->setParent(window);
+    QObject::connect(window, &QQuickWindow::frameSwapped, pictures, &QObject::deleteLater,
+                     Qt::SingleShotConnection);
 }
 
 } // namespace ekhometron
