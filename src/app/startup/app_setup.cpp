@@ -75,7 +75,8 @@ void loadMainWindow(QQmlApplicationEngine& engine, bool inWindowKeyboard)
     static_cast<void>(QFontDatabase::families());
     // The menu's pictures, asked for now, are decoded on Qt Quick's image
     // thread while the menu is built; kept until the first frame has them.
-    QQmlComponent early(&engine, QUrl(QStringLiteral("qrc:/qt/qml/Ekhometron/first_frame/EarlyPictures.qml")));
+    QQmlComponent early(&engine,
+                        QUrl(QStringLiteral("qrc:/qt/qml/Ekhometron/first_frame/EarlyPictures.qml")));
     QObject* const pictures = early.create();
     engine.load(url);
     if (!pictures)
