@@ -81,11 +81,15 @@ ScreenBody {
             // Decoded on Qt Quick's image thread beside the background, while
             // the menu is built (the window waits for both: logoDecoded).
             asynchronous: true
-            // Drawn at its own size, scaled down only when larger than the box
-            // (one not laid out yet, of no width, pads: the picture may come
-            // before the layout, and fitting it to nothing loops).
-            fillMode: width > 0 && (implicitWidth > width || implicitHeight > height) ? Image.PreserveAspectFit
-                                                                                      : Image.Pad
+            // Drawn at its own size, scaled down only when larger than the
+            // box. Its own size is read once the picture is there: bound to
+            // the implicit size, which the fill mode changes, it loops.
+            property size ownSize: Qt.size(0, 0)
+            onStatusChanged: {
+                if (status === Image.Ready)
+                    ownSize = Qt.size(implicitWidth, implicitHeight);
+            }
+            fillMode: ownSize.width > width || ownSize.height > height ? Image.PreserveAspectFit : Image.Pad
             Accessible.role: Accessible.Graphic
             Accessible.name: "Логотип Эхометрона"
         }
