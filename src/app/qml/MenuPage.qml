@@ -84,12 +84,15 @@ ScreenBody {
             // Drawn at its own size, scaled down only when larger than the
             // box. Its own size is read once the picture is there: bound to
             // the implicit size, which the fill mode changes, it loops.
-            property size ownSize: Qt.size(0, 0)
+            property real ownWidth: 0
+            property real ownHeight: 0
             onStatusChanged: {
-                if (status === Image.Ready)
-                    ownSize = Qt.size(implicitWidth, implicitHeight);
+                if (status === Image.Ready) {
+                    ownWidth = implicitWidth;
+                    ownHeight = implicitHeight;
+                }
             }
-            fillMode: ownSize.width > width || ownSize.height > height ? Image.PreserveAspectFit : Image.Pad
+            fillMode: ownWidth > width || ownHeight > height ? Image.PreserveAspectFit : Image.Pad
             Accessible.role: Accessible.Graphic
             Accessible.name: "Логотип Эхометрона"
         }
