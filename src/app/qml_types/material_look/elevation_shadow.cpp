@@ -65,8 +65,7 @@ std::optional<NinePatchItem::Picture> ElevationShadow::picture(QSize, qreal scal
     m_made = key;
     if (key.width <= 0 || key.height <= 0 || m_elevation <= 0)
         return Picture{};
-    thread_local RecentPictures<Key, Picture> made;
-    return made.get(key, [&] {
+    return recentPicture(key, [&] {
         const Shadow layers = scaledShadow(materialShadow(key.elevation), key.scale);
         const int margin = shadowMargin(key.radius, layers);
         const ShadowPicture shadow = drawShadow(key.width, key.height, key.radius, layers, margin);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QCoreApplication>
+#include <QThread>
+
 #include <algorithm>
 #include <cstddef>
 #include <utility>
@@ -11,8 +14,6 @@ namespace ekhometron {
 // asking for the same one share it: the menu's buttons, all of one size,
 // share one shadow and one face instead of making them one by one (a QImage
 // is shared, and so is the software scene graph's texture made from it).
-// Each thread that makes pictures keeps its own (a scene graph makes them
-// on its render thread): declare one `thread_local`.
 template <typename Key, typename Picture, std::size_t Kept = 8> class RecentPictures
 {
 public:
@@ -37,5 +38,21 @@ public:
 private:
     std::vector<std::pair<Key, Picture>> m_kept;
 };
+
+// The picture for `key`: one kept where the application's own thread makes
+// it (the software scene graph draws there), else made by `make()`. A render
+// thread of the hardware scene graph makes its own each time: kept per
+// thread, as `thread_local`, the pictures would be destroyed at the thread's
+// end, which MinGW-w64's emulated thread_local does after freeing their
+// storage (the README's Windows section): a window's render thread hung
+// there under Wine. One list of kept pictures stands for each caller.
+template <typename Key, typename Make> auto recentPicture(const Key& key, Make make)
+{
+    using Picture = decltype(make());
+    static RecentPictures<Key, Picture> kept;
+    if (QThread::currentThread() != QCoreApplication::instance()->thread())
+        return make();
+    return kept.get(key, make);
+}
 
 } // namespace ekhometron

@@ -91,8 +91,7 @@ std::optional<NinePatchItem::Picture> RoundedBox::picture(QSize box, qreal scale
         return std::nullopt;
     m_made = key;
 
-    thread_local RecentPictures<Key, Picture> made;
-    return made.get(key, [&] {
+    return recentPicture(key, [&] {
         QImage image(across.length, down.length, QImage::Format_ARGB32_Premultiplied);
         if (image.isNull())
             return Picture{};
