@@ -17,9 +17,6 @@ ScreenBody {
     scrollBarAfterFirstFrame: true
     scrollBarShownAtRest: true
 
-    // The logo is there to be drawn, or failed to be.
-    readonly property bool logoDecoded: logo.status !== Image.Loading
-
     // The further calculations' buttons lie below the fold: they are made
     // right after the first frame, or before it where the window is tall
     // enough to show them.
@@ -73,26 +70,11 @@ ScreenBody {
         implicitHeight: 200
 
         Image {
-            id: logo
-
             objectName: "logo"
             anchors.fill: parent
             source: Theme.logoImage
-            // Decoded on Qt Quick's image thread beside the background, while
-            // the menu is built (the window waits for both: logoDecoded).
-            asynchronous: true
-            // Drawn at its own size, scaled down only when larger than the
-            // box. Its own size is read once the picture is there: bound to
-            // the implicit size, which the fill mode changes, it loops.
-            property real ownWidth: 0
-            property real ownHeight: 0
-            onStatusChanged: {
-                if (status === Image.Ready) {
-                    ownWidth = implicitWidth;
-                    ownHeight = implicitHeight;
-                }
-            }
-            fillMode: ownWidth > width || ownHeight > height ? Image.PreserveAspectFit : Image.Pad
+            // Drawn at its own size, scaled down only when larger than the box.
+            fillMode: implicitWidth > width || implicitHeight > height ? Image.PreserveAspectFit : Image.Pad
             Accessible.role: Accessible.Graphic
             Accessible.name: "Логотип Эхометрона"
         }
