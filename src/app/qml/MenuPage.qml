@@ -85,8 +85,11 @@ ScreenBody {
             asynchronous: true
             // Drawn at its own size, the box's own, scaled down only where the
             // box is smaller. (Read from the picture, which comes when it is
-            // decoded, that size would change with the fill mode: a loop.)
-            fillMode: logoBox.width < logoBox.implicitWidth || logoBox.height < logoBox.implicitHeight
+            // decoded, that size would change with the fill mode: a loop.) A
+            // box not laid out yet, of no width, pads: fitted to nothing and
+            // then padded, the logo would be drawn again after the first frame.
+            fillMode: logoBox.width > 0 && (logoBox.width < logoBox.implicitWidth
+                                            || logoBox.height < logoBox.implicitHeight)
                       ? Image.PreserveAspectFit : Image.Pad
             Accessible.role: Accessible.Graphic
             Accessible.name: "Логотип Эхометрона"
