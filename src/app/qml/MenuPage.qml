@@ -17,9 +17,6 @@ ScreenBody {
     scrollBarAfterFirstFrame: true
     scrollBarShownAtRest: true
 
-    // The logo is there to be drawn, or failed to be.
-    readonly property bool logoDecoded: logo.status !== Image.Loading
-
     // The further calculations' buttons lie below the fold: they are made
     // right after the first frame, or before it where the window is tall
     // enough to show them.
@@ -65,8 +62,6 @@ ScreenBody {
         size: Theme.closeGap
     }
     Item {
-        id: logoBox
-
         objectName: "logoBox"
         anchors.horizontalCenter: parent ? parent.horizontalCenter : undefined
         anchors.alignWhenCentered: false
@@ -75,22 +70,11 @@ ScreenBody {
         implicitHeight: 200
 
         Image {
-            id: logo
-
             objectName: "logo"
             anchors.fill: parent
             source: Theme.logoImage
-            // Decoded on Qt Quick's image thread while the menu is built (the
-            // window waits for it: logoDecoded).
-            asynchronous: true
-            // Drawn at its own size, the box's own, scaled down only where the
-            // box is smaller. (Read from the picture, which comes when it is
-            // decoded, that size would change with the fill mode: a loop.) A
-            // box not laid out yet, of no width, pads: fitted to nothing and
-            // then padded, the logo would be drawn again after the first frame.
-            fillMode: logoBox.width > 0 && (logoBox.width < logoBox.implicitWidth
-                                            || logoBox.height < logoBox.implicitHeight)
-                      ? Image.PreserveAspectFit : Image.Pad
+            // Drawn at its own size, scaled down only when larger than the box.
+            fillMode: implicitWidth > width || implicitHeight > height ? Image.PreserveAspectFit : Image.Pad
             Accessible.role: Accessible.Graphic
             Accessible.name: "Логотип Эхометрона"
         }

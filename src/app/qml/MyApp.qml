@@ -11,9 +11,9 @@ Item {
 
     readonly property alias router: router
 
-    // The menu can be drawn whole, its background and logo decoded: the host
-    // window opens then, so that its first frame is the whole menu.
-    readonly property bool ready: menu ? menu.backgroundDecoded && menu.logoDecoded : false
+    // The menu can be drawn whole, its background decoded: the host window
+    // opens then, so that its first frame is the whole menu.
+    readonly property bool ready: menu ? menu.backgroundDecoded : false
     readonly property MenuPage menu: stack.depth > 0 ? stack.get(0) as MenuPage : null
 
     // Read by nothing: reading LastInput here makes the singleton at start,

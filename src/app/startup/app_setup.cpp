@@ -73,8 +73,8 @@ void loadMainWindow(QQmlApplicationEngine& engine, bool inWindowKeyboard)
     // load() then takes the types it has read.
     const QQmlComponent ahead(&engine, url, QQmlComponent::Asynchronous);
     static_cast<void>(QFontDatabase::families());
-    // The menu's pictures, asked for now, are decoded on Qt Quick's image
-    // thread while the menu is built; kept until the first frame has them.
+    // The menu's background, asked for now, is decoded on Qt Quick's image
+    // thread while the menu is built; kept until the first frame has it.
     QQmlComponent early(&engine,
                         QUrl(QStringLiteral("qrc:/qt/qml/Ekhometron/first_frame/EarlyPictures.qml")));
     QObject* const pictures = early.create();
