@@ -75,8 +75,7 @@ void loadMainWindow(QQmlApplicationEngine& engine, bool inWindowKeyboard)
     static_cast<void>(QFontDatabase::families());
     // The menu's background, asked for now, is decoded on Qt Quick's image
     // thread while the menu is built; kept until the first frame has it.
-    QQmlComponent early(&engine,
-                        QUrl(QStringLiteral("qrc:/qt/qml/Ekhometron/first_frame/EarlyPictures.qml")));
+    QQmlComponent early(&engine, url.resolved(QUrl(QStringLiteral("first_frame/EarlyPictures.qml"))));
     QObject* const pictures = early.create();
     engine.load(url);
     if (!pictures)

@@ -44,8 +44,8 @@ private:
 // thread of the hardware scene graph makes its own each time: kept per
 // thread, as `thread_local`, the pictures would be destroyed at the thread's
 // end, which MinGW-w64's emulated thread_local does after freeing their
-// storage (the README's Windows section): a window's render thread hung
-// there under Wine. One list of kept pictures stands for each caller.
+// storage (the README's Windows section). One list of kept pictures stands
+// for each caller.
 template <typename Key, typename Make> auto recentPicture(const Key& key, Make make)
 {
     using Picture = decltype(make());
